@@ -12,10 +12,14 @@ using Numbers = std::vector<std::pair<int, int>>;
 constexpr tk::Colour green = 65280;
 constexpr tk::Colour red = 255;
 
+// Records the pairs. "Оцени" follows its rule one click late, so the learner
+// then clicks "Избрах" once more with nothing selected, which only brings
+// "Оцени" up to date.
 void record_numbers(zt::Session& s, const Numbers& pairs)
 {
     for (const auto& [left, right] : pairs)
         s.pair(s.left_text(left), s.right_text(right));
+    s.record();
 }
 
 Numbers correct(int from, int to)
@@ -168,39 +172,89 @@ TEST(Phases, AfterTheEvaluationPairsAreFrozenButTheListsStillReact)
     EXPECT_EQ(zol.Current_Left, 6);
 }
 
-// "Оцени" always shows the rule for the lists as they stand after the click.
-TEST(EvaluateButton, FollowsTheRuleAfterEveryClickAndStaysOffOnceEvaluated)
+// "Оцени" shows the rule as it stood before the last click's action: every
+// click of a command button applies the rule first, then acts.
+TEST(EvaluateButton, StaysOffWhileFewerThan13PairsAreRecorded)
 {
     zt::Session s;
     run::ZOL& zol = s.zol();
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= 13; ++k) {
         s.pair(s.left_text(k), s.right_text(k));
-        EXPECT_FALSE(zol.Uprawl[2].Enabled()) << k << " pairs";
+        EXPECT_FALSE(zol.Uprawl[2].Enabled()) << k << " pairs, the rule saw " << k - 1;
     }
-    s.pair(s.left_text(13), s.right_text(13));
+    s.evaluate();
+    EXPECT_TRUE(zol.Uprawl[0].Enabled()) << "a disabled \"Оцени\" evaluates nothing";
+}
+
+struct NextClick {
+    const char* meaning;
+    void (zt::Session::*click)();
+};
+
+void PrintTo(const NextClick& c, std::ostream* os)
+{
+    *os << c.meaning;
+}
+
+class TheClickAfterThe13thPair : public testing::TestWithParam<NextClick> { };
+
+TEST_P(TheClickAfterThe13thPair, EnablesEvaluateBeforeItsOwnActionRuns)
+{
+    zt::Session s;
+    run::ZOL& zol = s.zol();
+    for (int k = 1; k <= 13; ++k)
+        s.pair(s.left_text(k), s.right_text(k));
+    ASSERT_FALSE(zol.Uprawl[2].Enabled()) << "the click that records the 13th pair leaves it off";
+
+    // Nothing is selected, so the click's own action does nothing.
+    (s.*GetParam().click)();
     EXPECT_TRUE(zol.Uprawl[2].Enabled()) << "13 pairs against 4 unpaired";
+    EXPECT_EQ(s.pairs().size(), 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluateButton, TheClickAfterThe13thPair,
+    testing::Values(NextClick { "Избрах", &zt::Session::record },
+        NextClick { "Върни", &zt::Session::withdraw }, NextClick { "Обясни", &zt::Session::explain }),
+    [](const auto& info) {
+        return std::string(info.index == 0 ? "Record" : info.index == 1 ? "Withdraw" : "Explain");
+    });
+
+TEST(EvaluateButton, AfterWithdrawingBelowTheRuleStillShowsOnAndStillEvaluates)
+{
+    zt::Session s;
+    run::ZOL& zol = s.zol();
+    for (int k = 1; k <= 13; ++k)
+        s.pair(s.left_text(k), s.right_text(k));
+    s.record(); // nothing selected: only the rule runs
+    ASSERT_TRUE(zol.Uprawl[2].Enabled());
 
     s.pick_pair(0);
     s.withdraw();
-    EXPECT_FALSE(zol.Uprawl[2].Enabled()) << "12 pairs against 5 unpaired";
-    s.evaluate();
-    EXPECT_EQ(s.pairs().size(), 12u) << "a disabled \"Оцени\" evaluates nothing";
-    EXPECT_TRUE(zol.Uprawl[0].Enabled());
+    EXPECT_EQ(s.pairs().size(), 12u);
+    EXPECT_TRUE(zol.Uprawl[2].Enabled()) << "12 pairs against 5 unpaired, but the rule saw 13 against 4";
 
-    // "Обясни" records the 13th pair and so enables "Оцени".
-    s.pick_left(s.left_text(1));
-    s.pick_right(s.right_text(1));
-    s.explain();
-    EXPECT_TRUE(zol.Uprawl[2].Enabled());
-    expect_buttons(zol, true, true, true, false);
+    s.evaluate(); // the rule turns it off first, and the click evaluates all the same
+    EXPECT_EQ(s.remaining(), "Верни: 71%"); // 12 of 17
+    expect_buttons(zol, false, false, false, true);
+}
 
+TEST(EvaluateButton, StaysOffOnceEvaluatedWhateverTheLearnerClicks)
+{
+    zt::Session s;
+    run::ZOL& zol = s.zol();
+    for (int k = 1; k <= 14; ++k)
+        s.pair(s.left_text(k), s.right_text(k));
     s.evaluate();
     expect_buttons(zol, false, false, false, true);
     s.explain();
     expect_buttons(zol, false, false, false, true);
     s.pick_pair(3);
     s.explain();
+    s.record();
+    s.withdraw();
+    s.evaluate();
     expect_buttons(zol, false, false, false, true);
+    EXPECT_EQ(s.remaining(), "Верни: 82%");
 }
 
 TEST(Explain, DuringPairingRecordsTheChoiceExplainsItsLeftAndWorksOnce)
@@ -239,8 +293,7 @@ TEST(Explain, AfterTheEvaluationExplainsTheSelectedPairsLeftAsOftenAsAsked)
 {
     // (сержант, капрал) among twelve correct pairs.
     zt::Session s;
-    record_numbers(s, correct(5, 16));
-    s.pair("сержант", "капрал");
+    record_numbers(s, correct(5, 16) + Numbers { { 4, 3 } }); // (сержант, капрал)
     s.evaluate();
     s.pick_pair(12);
     s.explain();

@@ -63,6 +63,7 @@ public:
         current_left_ = left_selected_;
         thumbnail_ = current_left_;
         explanation_ = package_.Ukazanie();
+        evaluate_on_ = rule(); // start-up applies it last
     }
 
     // One random action of the learner; returns what it was.
@@ -179,15 +180,22 @@ private:
         return true;
     }
 
+    // Every click of an enabled command button first applies the rule for
+    // "Оцени" to the lists as they stand, then acts; nothing applies it after
+    // the action. A disabled button raises nothing.
     void record()
     {
-        if (!evaluated_)
+        if (!evaluated_) {
+            evaluate_on_ = rule();
             record_choice();
+        }
         s_.record();
     }
 
     void withdraw()
     {
+        if (!evaluated_)
+            evaluate_on_ = rule();
         if (!evaluated_ && pair_selected_ >= 0) {
             pairs_.erase(pairs_.begin() + pair_selected_);
             const int count = static_cast<int>(pairs_.size());
@@ -202,15 +210,22 @@ private:
 
     void evaluate()
     {
-        if (!evaluated_ && rule() && !pairs_.empty()) {
-            evaluated_ = true;
-            pair_clicked(0);
+        if (evaluate_on_) {
+            evaluate_on_ = rule();
+            // A click that the rule has just turned off still evaluates.
+            if (!pairs_.empty()) {
+                evaluated_ = true;
+                pair_clicked(0);
+                evaluate_on_ = false;
+            }
         }
         s_.evaluate();
     }
 
     void explain()
     {
+        if (evaluated_ || !explained_)
+            evaluate_on_ = rule();
         if (!evaluated_ && !explained_) {
             const int k = left_selected_;
             if (record_choice()) {
@@ -219,6 +234,7 @@ private:
             }
         } else if (evaluated_ && pair_selected_ >= 0) {
             explain_expression(pairs_[static_cast<std::size_t>(pair_selected_)].first);
+            evaluate_on_ = false;
         }
         s_.explain();
     }
@@ -319,8 +335,7 @@ private:
 
     void check_buttons(std::ostream& fault)
     {
-        const bool expected[4]
-            = { !evaluated_, !evaluated_, !evaluated_ && rule(), evaluated_ || !explained_ };
+        const bool expected[4] = { !evaluated_, !evaluated_, evaluate_on_, evaluated_ || !explained_ };
         for (int i = 0; i < 4; ++i)
             if (zol_.Uprawl[i].Enabled() != expected[i])
                 fault << "Uprawl(" << i << ") enabled " << zol_.Uprawl[i].Enabled() << ", expected "
@@ -374,6 +389,7 @@ private:
     int right_selected_ = 0;
     int pair_selected_ = -1;
     bool evaluated_ = false;
+    bool evaluate_on_ = false; // the rule for "Оцени" as the last click (or start-up) found it
     bool explained_ = false;
     bool counted_ = false;
     int current_left_ = 0;

@@ -258,12 +258,9 @@ void ZOL::Uprawl_Click(std::int16_t Index)
     default:
         break;
     }
-    // "Оцени" shows the rule for the lists as they stand after the click; once
-    // the test is evaluated it stays disabled.
-    if (evaluated())
-        Uprawl[2].SetEnabled(false);
-    else
-        Update_Evaluate_Button();
+    // The rule for "Оцени" is not applied again here: its state always shows
+    // the lists as they stood before this click's action, so the click that
+    // records the deciding pair leaves it disabled until the next click.
 }
 
 void ZOL::Record_Pair()

@@ -97,6 +97,24 @@ private slots:
         save_screenshot(window, "colour-dialog-opened.png");
     }
 
+    void tabFollowsTheDesignedOrder()
+    {
+        appearance::Cwiat* dialog = choose_color();
+        QVERIFY(dialog);
+        QMainWindow* window = view(*dialog);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        widget<QWidget>(dialog->picColor)->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 10; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited,
+            QStringList({ "picColor", "Slider1(0)", "Slider1(1)", "Slider1(2)", "List_font(1)", "Text_Cv(0)",
+                "Option1(0)", "Option1(1)", "Option1(2)", "picColor" }));
+    }
+
     void sliderMoveChangesTheRecordAndTheStrip()
     {
         appearance::Cwiat* dialog = choose_color();

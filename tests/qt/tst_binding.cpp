@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,18 +124,57 @@ private slots:
 
     void tabFollowsTheDesignedOrder()
     {
+        // Every designed stop present: "Оцени" enabled and the verdict box shown.
+        zol->Uprawl[2].SetEnabled(true);
+        zol->Prowerka[1].SetVisible(true);
         main_view()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_view()));
         widget<QWidget>(zol->Slowo[0])->setFocus(Qt::TabFocusReason);
         QStringList visited;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 11; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        // "Оцени" is disabled and the verdict box hidden: the focus passes them by.
         QCOMPARE(visited,
-            QStringList({ "Slowo(0)", "Slowo(1)", "Slowo(2)", "Uprawl(0)", "Uprawl(1)", "Prowerka(0)",
-                "Uprawl(3)" }));
+            QStringList({ "Slowo(0)", "Slowo(1)", "Slowo(2)", "Uprawl(0)", "Uprawl(1)", "Uprawl(2)",
+                "Prowerka(1)", "Prowerka(0)", "Uprawl(3)", "Grafika(0)", "Slowo(0)" }));
+
+        // A disabled button and a hidden box are passed by.
+        zol->Uprawl[2].SetEnabled(false);
+        zol->Prowerka[1].SetVisible(false);
+        widget<QWidget>(zol->Uprawl[1])->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Prowerka(0)"));
+    }
+
+    void buttonsPaintTheirDesignedColourFlat_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("Избрах") << 0 << QColor(255, 128, 0);
+        QTest::newRow("Върни") << 1 << QColor(255, 255, 128);
+        QTest::newRow("Оцени, disabled") << 2 << QColor(192, 192, 255);
+        QTest::newRow("Обясни") << 3 << QColor(0, 192, 0);
+    }
+
+    void buttonsPaintTheirDesignedColourFlat()
+    {
+        QFETCH(int, index);
+        QFETCH(QColor, face);
+        auto* button = widget<QPushButton>(zol->Uprawl[index]);
+        const QImage painted = button->grab().toImage();
+        // The face left of the caption, from top to bottom inside the outline.
+        for (int y = 2; y < painted.height() - 2; ++y)
+            QCOMPARE(painted.pixelColor(5, y), face);
+        // The caption: black on an enabled button, greyed on a disabled one.
+        int darkest = 255;
+        for (int y = 2; y < painted.height() - 2; ++y)
+            for (int x = painted.width() / 4; x < painted.width() * 3 / 4; ++x)
+                darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+        if (button->isEnabled())
+            QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+        else
+            QVERIFY2(darkest > 90 && darkest < 160, qPrintable(QString::number(darkest)));
     }
 
     void enterOnTheFocusedButtonPressesIt()

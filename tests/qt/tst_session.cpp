@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +53,26 @@ class SessionTest : public zqt::BindingFixture {
         QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
     }
 
+    // Across the middle of the box, where the text stands, every pixel is the
+    // background colour or the black text blended into it: nothing of a
+    // selection colour or white selected text.
+    static void expect_painted_on(QWidget* box, Qt::GlobalColor background)
+    {
+        const QImage painted = box->grab().toImage();
+        const QColor expected(background);
+        int on_background = 0;
+        for (int y = painted.height() / 3; y < painted.height() * 2 / 3; ++y)
+            for (int x = 4; x < painted.width() - 4; ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                // Black text blended into a pure colour keeps the other channels at 0.
+                const int others = (expected.red() ? 0 : c.red()) + (expected.green() ? 0 : c.green())
+                    + (expected.blue() ? 0 : c.blue());
+                QVERIFY2(others <= 8, qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+                on_background += c == expected;
+            }
+        QVERIFY(on_background > 0);
+    }
+
 private slots:
     void cleanup() { stop(); }
 
@@ -66,7 +87,7 @@ private slots:
         QCOMPARE(pairs->item(0)->text(), q("сержант капрал"));
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Остават: 16"));
 
-        // Twelve right pairs more make "Оцени" clickable (13 pairs against 4 left over).
+        // Twelve right pairs more: 13 pairs against 4 left over pass the rule for "Оцени".
         const char* const right_pairs[][2] = { { "редник", "матрос" }, { "ефрейтор", "старши матрос" },
             { "старши сержант", "главен старшина" }, { "старшина", "мичман" },
             { "офицерски кандидат", "прапорщик, warrant officer " }, { "лейтенант ", "подпоручик" },
@@ -80,7 +101,11 @@ private slots:
         }
         QCOMPARE(pairs->count(), 13);
         auto* evaluate = widget<QPushButton>(zol->Uprawl[2]);
+        QVERIFY(!evaluate->isEnabled()); // the rule saw 12 pairs against 5 at this click
+        press(zol->Uprawl[0]); // nothing selected: only the rule runs
         QVERIFY(evaluate->isEnabled());
+        view(*zol)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
         press(zol->Uprawl[2]);
 
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Верни: 71%")); // 12 of 17
@@ -89,12 +114,16 @@ private slots:
         auto* verdict = widget<QLineEdit>(zol->Prowerka[1]);
         QVERIFY(verdict && verdict->isVisible());
         QCOMPARE(verdict->text(), q("НЕ")); // the first pair, сержант with капрал
-        QCOMPARE(verdict->palette().color(QPalette::Base), QColor(255, 0, 0));
+        // The pressed button went disabled and passed the focus on to the
+        // verdict box, which still shows its verdict on its own colour.
+        QCOMPARE(QApplication::focusWidget(), verdict);
+        expect_painted_on(verdict, Qt::red);
 
         QTest::mouseClick(
             pairs->viewport(), Qt::LeftButton, {}, pairs->visualItemRect(pairs->item(1)).center());
         QCOMPARE(verdict->text(), q("ДА"));
-        QCOMPARE(verdict->palette().color(QPalette::Base), QColor(0, 255, 0));
+        verdict->setFocus(Qt::TabFocusReason);
+        expect_painted_on(verdict, Qt::green);
 
         press(zol->Uprawl[3]);
         QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),
@@ -126,6 +155,16 @@ private slots:
         pick(zol->Slowo[0], "сержант");
         QVERIFY(!window->isVisible());
         QVERIFY(thumbnail->pixmap().isNull());
+
+        // From the keyboard: Space or Enter on the focused thumbnail acts as a click.
+        for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
+            pick(zol->Slowo[0], "сержант");
+            pick(zol->Slowo[0], "младши сержант");
+            QVERIFY(!window->isVisible());
+            thumbnail->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(thumbnail, key);
+            QVERIFY2(window->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
     }
 };
 

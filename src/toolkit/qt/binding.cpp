@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,8 @@ namespace {
     {
         return QColor(red_of(colour), green_of(colour), blue_of(colour));
     }
+
+    const QColor disabled_text(128, 128, 128);
 
     QFont qfont(const tk::Font& font)
     {
@@ -83,6 +87,8 @@ namespace {
         }
     };
 
+    // A picture box: a click, or Space or Enter while it has the focus, acts
+    // as a click on the control; the focus shows as a frame around it.
     class PictureLabel : public QLabel {
     public:
         std::function<void()> clicked;
@@ -97,10 +103,39 @@ namespace {
         }
         void keyPressEvent(QKeyEvent* event) override
         {
-            if (clicked && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return))
+            const int key = event->key();
+            if (clicked && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
                 clicked();
             else
                 QLabel::keyPressEvent(event);
+        }
+        void paintEvent(QPaintEvent* event) override
+        {
+            QLabel::paintEvent(event);
+            if (!hasFocus())
+                return;
+            QStylePainter painter(this);
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    };
+
+    // A one-line text box. Qt selects all of a line edit's text when the
+    // focus arrives by the keyboard or because the focused button went
+    // disabled; a read-only box keeps showing its own colours instead.
+    class OneLineBox : public QLineEdit {
+    public:
+        using QLineEdit::QLineEdit;
+
+    protected:
+        void focusInEvent(QFocusEvent* event) override
+        {
+            QLineEdit::focusInEvent(event);
+            if (isReadOnly())
+                deselect();
         }
     };
 
@@ -256,7 +291,7 @@ private:
                     style.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
                 widget_ = widget;
             } else {
-                auto* widget = new QLineEdit(&client_);
+                auto* widget = new OneLineBox(&client_);
                 widget->setReadOnly(style.read_only);
                 if (style.centred)
                     widget->setAlignment(Qt::AlignCenter);
@@ -380,6 +415,8 @@ private:
                 palette.setColor(QPalette::Button, qcolour(back));
             if (fore >= 0)
                 palette.setColor(QPalette::ButtonText, qcolour(fore));
+            // Greyed, yet readable on the light faces of the design.
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled_text);
             break;
         default:
             if (back >= 0)
@@ -466,12 +503,15 @@ public:
 
         for (Control* control : window.controls()) {
             auto view = std::make_unique<ControlView>(*control, *client_);
-            view->on_widget_made = [this] { apply_tab_order(); };
+            ControlView* made = view.get();
+            view->on_widget_made = [this, made] {
+                apply_focus_policy(*made);
+                apply_tab_order();
+            };
             controls_.push_back(std::move(view));
         }
         for (const auto& view : controls_)
-            if (QWidget* widget = view->widget(); widget && view->control().tab_index() < 0)
-                widget->setFocusPolicy(Qt::NoFocus);
+            apply_focus_policy(*view);
         apply_tab_order();
 
         window.set_observer(this);
@@ -580,6 +620,19 @@ private:
                     window_.learner_menu(static_cast<int>(i));
             });
         }
+    }
+
+    // A control with a place in the tab order takes the focus, even where its
+    // widget would not by itself (a picture box); one without never does.
+    static void apply_focus_policy(const ControlView& view)
+    {
+        QWidget* widget = view.widget();
+        if (!widget)
+            return;
+        if (view.control().tab_index() < 0)
+            widget->setFocusPolicy(Qt::NoFocus);
+        else if (widget->focusPolicy() == Qt::NoFocus)
+            widget->setFocusPolicy(Qt::StrongFocus);
     }
 
     void apply_tab_order()

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace tk::qt {
 
@@ -15,6 +16,27 @@ namespace {
         ProgramStyle()
             : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
         {
+        }
+
+        // Command buttons paint their face flat in the button colour of their
+        // palette, disabled ones too (their text comes out greyed), with a
+        // thin outline; a pressed button darkens a little.
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
+        {
+            if (element != PE_PanelButtonCommand) {
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                return;
+            }
+            const bool pressed = option->state & (State_Sunken | State_On);
+            const QColor face = option->palette.color(QPalette::Button);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->fillRect(option->rect, pressed ? face.darker(115) : face);
+            painter->setPen(QColor(0x50, 0x50, 0x50));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
         }
 
         QIcon standardIcon(
