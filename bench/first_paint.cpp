@@ -5,7 +5,8 @@
 //   zol_first_paint RUNS PROGRAM REFERENCE
 //
 // The start is taken on CLOCK_MONOTONIC just before fork and exec; the first
-// paint is the moment the child writes into ZOL_FIRST_PAINT_FILE; the peak
+// paint is the moment the child writes into the file named by its first
+// argument (its second is when to end, in milliseconds); the peak
 // memory is the child's maximum resident set size from wait4. One unmeasured
 // run of each comes first, so both start with warm file caches. Prints one
 // line per run, the medians, and the two ratios (program / reference).
@@ -42,10 +43,8 @@ Launch launch(const std::string& program, const std::string& probe_file)
     const long long start = monotonic_ns();
     const pid_t child = fork();
     if (child == 0) {
-        setenv("ZOL_FIRST_PAINT_FILE", probe_file.c_str(), 1);
-        setenv("ZOL_QUIT_AFTER_MS", "1500", 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), probe_file.c_str(), "1500", static_cast<char*>(nullptr));
         std::perror(program.c_str());
         _exit(127);
     }

@@ -1,9 +1,10 @@
 // The reference for the whole-process figures: the least a Qt Widgets
 // program can do to show text. One label with one line of Cyrillic text in
 // the main window's font, in a window of the main window's size, in the same
-// style; it answers ZOL_FIRST_PAINT_FILE and ZOL_QUIT_AFTER_MS as the
-// program does.
-#include "toolkit/qt/first_paint.h"
+// style; it takes the same arguments as the timed program.
+//
+//   reference_window PAINT_FILE QUIT_AFTER_MS
+#include "first_paint_probe.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,11 +12,17 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[])
 {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+        return 2;
+    }
+    const std::string paint_file = argv[1];
+    const int quit_after_ms = std::stoi(argv[2]);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -24,9 +31,7 @@ int main(int argc, char* argv[])
     // The main window: 744 x 467 pixels of client area under a menu bar.
     label.setFixedSize(744, 467 + 23); // the menu bar is 23 pixels high
     label.show();
-    const tk::qt::FirstPaintProbe first_paint(&label);
-
-    if (const char* after = std::getenv("ZOL_QUIT_AFTER_MS"); after && std::strlen(after) > 0)
-        QTimer::singleShot(std::atoi(after), &application, &QApplication::quit);
+    const zb::FirstPaintProbe first_paint(&label, paint_file);
+    QTimer::singleShot(quit_after_ms, &application, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,38 +1,26 @@
+#include "number_cases.h"
 #include "toolkit/helpers.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
-struct NumberCase {
-    const char* meaning;
-    const char* text;
-    double lenient;
-    bool strict_ok;
-};
-
-class NumberFromText : public testing::TestWithParam<NumberCase> { };
+class NumberFromText : public testing::TestWithParam<zt::NumberCase> { };
 
 TEST_P(NumberFromText, LenientAndStrict)
 {
-    const NumberCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(tk::number_from_text(c.text), c.lenient) << c.meaning;
+    const zt::NumberCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(tk::number_from_text(c.text), c.lenient);
     const auto strict = tk::strict_number_from_text(c.text);
-    EXPECT_EQ(strict.has_value(), c.strict_ok) << c.meaning;
+    EXPECT_EQ(strict.has_value(), c.strict_ok);
     if (strict) {
-        EXPECT_DOUBLE_EQ(*strict, c.lenient) << c.meaning;
+        EXPECT_DOUBLE_EQ(*strict, c.lenient);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFromText,
-    testing::Values(NumberCase { "plain whole number", "11250", 11250, true },
-        NumberCase { "leading blanks skipped", "   17", 17, true },
-        NumberCase { "longest leading number", "12abc", 12, false },
-        NumberCase { "fraction", "9.75", 9.75, true }, NumberCase { "negative", "-3", -3, true },
-        NumberCase { "empty text", "", 0, false },
-        NumberCase { "not a number", "Ima li obqsneniq", 0, false },
-        NumberCase { "sign alone", "-", 0, false },
-        NumberCase { "number then word", "5 pictures", 5, false }));
+INSTANTIATE_TEST_SUITE_P(Table, NumberFromText, testing::ValuesIn(zt::number_cases),
+    [](const testing::TestParamInfo<zt::NumberCase>& info) { return std::string(info.param.meaning); });
 
 TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour)
 {

@@ -1,5 +1,6 @@
 #include "toolkit/helpers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -43,10 +44,16 @@ namespace {
         return digits == 0 ? 0 : i;
     }
 
+    // The value of a text that number_length accepted as a whole. from_chars
+    // reads a point as the decimal point whatever the process locale, and
+    // copies nothing; it takes no plus sign.
     double parse(std::string_view number)
     {
-        std::string copy(number);
-        return std::strtod(copy.c_str(), nullptr);
+        if (!number.empty() && number.front() == '+')
+            number.remove_prefix(1);
+        double value = 0.0;
+        std::from_chars(number.data(), number.data() + number.size(), value);
+        return value;
     }
 
 } // namespace

@@ -1,9 +1,8 @@
-// Opt-in start-up timing for the benchmarks. When ZOL_FIRST_PAINT_FILE names
-// a file, the moment the given window has first been painted is written into
-// it: CLOCK_MONOTONIC nanoseconds, then the window's width and height in
-// pixels. The moment is taken once the first painting pass of the window is
-// over (a zero timer queued by its first paint event). Without the variable
-// nothing is installed.
+// Start-up timing for the benchmarks: the moment a window has first been
+// painted is written into a file as CLOCK_MONOTONIC nanoseconds, then the
+// window's width and height in pixels. The moment is taken once the first
+// painting pass of the window is over (a zero timer queued by its first paint
+// event).
 #pragma once
 
 #include <QCoreApplication>
@@ -13,22 +12,22 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
-namespace tk::qt {
+namespace zb {
 
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(QWidget* window)
-        : window_(window)
+    // The probe belongs to the window it watches.
+    FirstPaintProbe(QWidget* window, std::string path)
+        : QObject(window)
+        , window_(window)
+        , path_(std::move(path))
     {
-        const char* path = std::getenv("ZOL_FIRST_PAINT_FILE");
-        if (!window_ || !path || !*path)
-            return;
-        path_ = path;
-        QCoreApplication::instance()->installEventFilter(this);
+        if (window_ && !path_.empty())
+            QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
@@ -61,4 +60,4 @@ private:
     bool seen_ = false;
 };
 
-} // namespace tk::qt
+} // namespace zb

@@ -1,0 +1,29 @@
+// The program as the whole-process benchmark runs it: the same start as the
+// program's own, plus a probe that writes the moment of the first paint into
+// a file and a timer that ends the program by itself.
+//
+//   zol_timed PAINT_FILE QUIT_AFTER_MS
+#include "app/launch.h"
+#include "first_paint_probe.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+        return 2;
+    }
+    const std::string paint_file = argv[1];
+    const int quit_after_ms = std::stoi(argv[2]);
+    return app::run_program(
+        argc, argv, [&](QApplication& qt, tk::Application& program, QWidget* main_window) {
+            new zb::FirstPaintProbe(main_window, paint_file);
+            QTimer::singleShot(quit_after_ms, &qt, [&program] { program.End(); });
+        });
+}

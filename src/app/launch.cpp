@@ -1,0 +1,33 @@
+#include "app/launch.h"
+
+#include "content/package.h"
+#include "run/program.h"
+#include "run/zol.h"
+#include "toolkit/qt/binding.h"
+#include "toolkit/qt/collation.h"
+#include "toolkit/qt/style.h"
+
+#include <QApplication>
+
+namespace app {
+
+int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
+{
+    QApplication qt_application(argc, argv);
+    QApplication::setStyle(tk::qt::program_style());
+
+    const tk::qt::BulgarianCollation collation;
+    const tk::qt::QtScreen screen;
+    tk::Application application(collation, screen);
+    tk::qt::Binding binding(application);
+    run::Program program(application, content::builtin_test());
+    const run::ZOL& window = program.start();
+
+    if (before_loop)
+        before_loop(qt_application, application, binding.view_of(window));
+    if (application.ended())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace app
