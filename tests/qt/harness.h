@@ -75,6 +75,42 @@ protected:
         return nullptr;
     }
 
+    // The Qt window and every widget of a contract window show its design:
+    // fixed size without minimise or maximise buttons, and for each visible
+    // control its geometry at 15 twips a pixel, tooltip, enabled state and font.
+    void expect_view_mirrors(const tk::Window& window) const
+    {
+        QMainWindow* shown = view(window);
+        QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), QString::fromStdString(window.Caption()));
+        const Qt::WindowFlags flags = shown->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(
+            bool(flags & Qt::Tool) && (flags & Qt::WindowType_Mask) == Qt::Tool, window.design().tool_window);
+        QCOMPARE(shown->minimumSize(), shown->maximumSize());
+        QCOMPARE(shown->centralWidget()->size(),
+            QSize(tk::qt::pixels(window.ScaleWidth()), tk::qt::pixels(window.ScaleHeight())));
+        for (const tk::Control* control : window.controls()) {
+            QWidget* widget = binding->widget_of(*control);
+            const QString name = QString::fromStdString(control->display_name());
+            if (!control->Visible()) {
+                QVERIFY2(!widget || !widget->isVisible(), qPrintable(name));
+                continue;
+            }
+            QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+            const tk::Rect& at = control->geometry();
+            QCOMPARE(widget->geometry(),
+                QRect(tk::qt::pixels(at.left), tk::qt::pixels(at.top), tk::qt::pixels(at.width),
+                    tk::qt::pixels(at.height)));
+            QCOMPARE(widget->toolTip(), QString::fromStdString(control->ToolTipText()));
+            QCOMPARE(widget->isEnabled(), control->Enabled());
+            QCOMPARE(widget->font().family(), QString::fromStdString(control->Font().name));
+            QCOMPARE(widget->font().pointSizeF(), control->Font().size);
+            QCOMPARE(widget->objectName(), name);
+        }
+    }
+
     // With ZOL_SCREENSHOT_DIR set, saves what the window shows there as a PNG.
     static void save_screenshot(QWidget* window, const char* file)
     {

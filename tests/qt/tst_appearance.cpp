@@ -59,6 +59,7 @@ private slots:
     {
         appearance::Cwiat* dialog = choose_color();
         QVERIFY(dialog);
+        expect_view_mirrors(*dialog);
         QMainWindow* window = view(*dialog);
         QCOMPARE(window->windowTitle(), q("Формиране на цвят/избор на шрифт"));
         QVERIFY(!window->windowIcon().isNull());

@@ -1,6 +1,7 @@
 // The Qt binding on real widgets: clicks reach the handlers, and what the
 // handlers change shows in the widgets.
 #include "harness.h"
+#include "pictures/zol_graphika.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,6 +74,15 @@ private slots:
         QCOMPARE(menu.size(), 2);
         QCOMPARE(menu[0]->text(), q("Exit"));
         QCOMPARE(menu[1]->text(), q("Color"));
+    }
+
+    void everyWindowShowsItsDesign()
+    {
+        expect_view_mirrors(*zol);
+        pictures::ZOL_Graphika& pictures = program->picture_window();
+        pictures.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(view(pictures)));
+        expect_view_mirrors(pictures);
     }
 
     void clickOnARowSelectsAndMirrorsIntoTheTwin()
