@@ -241,6 +241,25 @@ TEST(ColourDialog, ChoosingTextBackgroundLoadsItIntoTheSliders)
     EXPECT_EQ(run.whole_record(), before); // choosing writes nothing
 }
 
+// The shipped slots all have green equal to blue; a pure blue tells the
+// channels apart when a slot is loaded back into the sliders.
+TEST(ColourDialog, ChoosingASlotAgainLoadsEachChannelIntoItsOwnSlider)
+{
+    Session run;
+    Cwiat& dialog = run.choose_color();
+    run.move_slider(0, 0);
+    run.move_slider(2, 255);
+    ASSERT_EQ(run.record(3), "16711680"); // pure blue
+    run.pick_slot(1);
+    run.pick_slot(0);
+    EXPECT_EQ(sliders(dialog), (std::vector<int> { 0, 0, 255 }));
+    run.move_slider(0, 10);
+    EXPECT_EQ(run.record(3), "16711690");
+    EXPECT_EQ(run.record(4), "10");
+    EXPECT_EQ(run.record(5), "0");
+    EXPECT_EQ(run.record(6), "255");
+}
+
 TEST(ColourDialog, MovingRedOnTheFormColour)
 {
     Session run;

@@ -328,6 +328,17 @@ TEST(Explain, ALeftNumberBeyondTheRightSideGetsEmptyQuotes)
     EXPECT_EQ(s.explanation(), "\r\n\"дюля\" е във връзка с \"\"");
 }
 
+TEST(Explain, LeftNumber30IsTheLastToHaveExplanationLines)
+{
+    for (const int k : { 30, 31 }) {
+        zt::Session s(zt::flags_at_30_and_31());
+        s.pick_left(s.left_text(k));
+        s.pick_right(s.right_text(1));
+        s.explain();
+        EXPECT_EQ(s.explanation(), relation(s, k) + (k == 30 ? "\r\nред 30" : "")) << k;
+    }
+}
+
 // Flags a package must not hold count as no explanation lines.
 TEST(Explain, FlagsWithoutExplanationListsAddNoLines)
 {

@@ -100,6 +100,24 @@ TEST(Pictures, ClosedWindowShowsAgainAndTheLastLeftStaysCurrent)
     EXPECT_TRUE(s.picture_window_visible());
 }
 
+TEST(Pictures, LeftNumber30IsTheLastToHaveAPicture)
+{
+    zt::Session s(zt::flags_at_30_and_31());
+    run::ZOL& zol = s.zol();
+    struct Row {
+        int k;
+        bool shown;
+    };
+    for (const Row row : { Row { 29, true }, Row { 30, true }, Row { 31, false } }) {
+        s.pick_left(s.left_text(row.k));
+        const tk::PictureRef expected = row.shown ? s.package().Graphika(row.k) : zol.Grafika[1].Picture();
+        ASSERT_TRUE(expected || !row.shown);
+        EXPECT_EQ(zol.Grafika[0].Picture(), expected) << row.k;
+        s.click_thumbnail();
+        EXPECT_EQ(s.picture_window_visible(), row.shown) << row.k;
+    }
+}
+
 // Flags a package must not hold count as no picture.
 TEST(Pictures, FlagsWithoutAPictureShowTheDefaultAndOpenNothing)
 {

@@ -234,6 +234,20 @@ std::shared_ptr<const content::Package> faulty_flags()
     return package_of(std::move(c));
 }
 
+std::shared_ptr<const content::Package> flags_at_30_and_31()
+{
+    content::Content c = plain_content(cyrillic_words("л", 31), cyrillic_words("д", 31));
+    c.otgowor[0][30] = "1";
+    c.otgowor[0][31] = "1";
+    c.otgowor[30] = { "ред 30" };
+    c.spis_graf[29] = "1  "; // the strict form allows blanks after the number
+    c.spis_graf[30] = "1";
+    c.spis_graf[31] = "1";
+    c.graphika[29] = picture_of(1500, 1500);
+    c.graphika[30] = picture_of(3000, 1500);
+    return package_of(std::move(c));
+}
+
 std::shared_ptr<const content::Package> generated(int n)
 {
     return package_of(plain_content(cyrillic_words("л", n), cyrillic_words("д", n)));

@@ -95,6 +95,9 @@ std::shared_ptr<const content::Package> explained_left_6();
 // 34 left and 34 right with flags a package must not hold: picture flags
 // missing, empty, not a number or set above 30, explanation flags above 30.
 std::shared_ptr<const content::Package> faulty_flags();
+// 31 left and 31 right: explanation flags and picture flags "1" for 30 and
+// 31, with lines and a picture for 30, and "1  " for a picture of 29.
+std::shared_ptr<const content::Package> flags_at_30_and_31();
 // n distinct Cyrillic expressions on each side.
 std::shared_ptr<const content::Package> generated(int n);
 
