@@ -114,6 +114,12 @@ private slots:
         QCOMPARE(visited,
             QStringList({ "picColor", "Slider1(0)", "Slider1(1)", "Slider1(2)", "List_font(1)", "Text_Cv(0)",
                 "Option1(0)", "Option1(1)", "Option1(2)", "picColor" }));
+        // The focused strip still shows the mixed colour itself, framed by the focus.
+        QWidget* strip = widget<QWidget>(dialog->picColor);
+        strip->setFocus(Qt::TabFocusReason);
+        const QImage painted = strip->grab().toImage();
+        QCOMPARE(painted.pixelColor(painted.rect().center()), colour(128, 0, 0));
+        QCOMPARE(painted.pixelColor(6, 6), colour(128, 0, 0));
     }
 
     void sliderMoveChangesTheRecordAndTheStrip()

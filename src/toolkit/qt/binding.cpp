@@ -12,15 +12,15 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -114,12 +114,14 @@ namespace {
             QLabel::paintEvent(event);
             if (!hasFocus())
                 return;
-            QStylePainter painter(this);
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-            focus.state |= QStyle::State_KeyboardFocusChange;
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            // Black dashes on white, seen on any picture or colour, and
+            // nothing laid over the picture itself.
+            QPainter painter(this);
+            const QRect frame = contentsRect().adjusted(1, 1, -2, -2);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawRect(frame);
+            painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            painter.drawRect(frame);
         }
     };
 
