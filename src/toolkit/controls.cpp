@@ -98,6 +98,14 @@ void Control::SetToolTipText(std::string text)
     notify(Property::ToolTip);
 }
 
+void Control::set_accessible_name(std::string name)
+{
+    if (name == accessible_name_)
+        return;
+    accessible_name_ = std::move(name);
+    notify(Property::AccessibleName);
+}
+
 void Control::SetBackColor(Colour colour)
 {
     back_ = colour;

@@ -62,6 +62,7 @@ enum class Property {
     Selection, // list index, option value
     Picture,
     Value, // slider
+    AccessibleName,
 };
 
 // Receives the changes of one control. Lists report item changes one by one
@@ -108,6 +109,10 @@ public:
     const std::string& ToolTipText() const { return tooltip_; }
     void SetToolTipText(std::string text);
 
+    // What a screen reader calls the control; empty: its caption, if it has one.
+    const std::string& accessible_name() const { return accessible_name_; }
+    void set_accessible_name(std::string name);
+
     // A colour of -1 means the view's own default.
     Colour BackColor() const { return back_; }
     void SetBackColor(Colour colour);
@@ -142,6 +147,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string tooltip_;
+    std::string accessible_name_;
     Colour back_ = -1;
     Colour fore_ = -1;
     tk::Font font_;
@@ -315,6 +321,8 @@ struct MenuCommand {
     std::string name;
     std::string caption;
     Handler on_click;
+    int access_key = -1; // position of the caption's letter that Alt takes to it; -1: none
+    std::string shortcut; // a key that runs it from anywhere in the window ("Ctrl+Q", "Esc")
 };
 
 // A fixed-size array of controls under one name, told apart by index.

@@ -55,9 +55,11 @@ void Window::SetFontName(std::string name)
     notify(WindowProperty::Font);
 }
 
-void Window::add_menu_command(std::string name, std::string caption, Handler on_click)
+void Window::add_menu_command(
+    std::string name, std::string caption, Handler on_click, int access_key, std::string shortcut)
 {
-    menu_.push_back(MenuCommand { std::move(name), std::move(caption), std::move(on_click) });
+    menu_.push_back(MenuCommand {
+        std::move(name), std::move(caption), std::move(on_click), access_key, std::move(shortcut) });
     notify(WindowProperty::Menu);
 }
 

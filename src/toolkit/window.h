@@ -40,6 +40,7 @@ struct WindowDesign {
     bool fixed_border = true; // no resizing, no minimise or maximise
     bool centred = false;
     bool tool_window = false;
+    bool escape_closes = false; // the Esc key acts as the close box
     std::vector<PictureRef> icon; // the same drawing at several sizes
 };
 
@@ -72,7 +73,8 @@ public:
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuCommand>& menu() const { return menu_; }
-    void add_menu_command(std::string name, std::string caption, Handler on_click);
+    void add_menu_command(std::string name, std::string caption, Handler on_click, int access_key = -1,
+        std::string shortcut = {});
     // The learner chose menu command i.
     void learner_menu(int i);
 

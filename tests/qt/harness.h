@@ -7,6 +7,7 @@
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
 #include "toolkit/qt/collation.h"
+#include "toolkit/qt/screen.h"
 #include "toolkit/qt/style.h"
 
 #include <QAction>

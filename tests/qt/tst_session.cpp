@@ -3,8 +3,10 @@
 #include "harness.h"
 #include "pictures/zol_graphika.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,12 @@ namespace {
 
 using zqt::q;
 
+// The colour of the fixture's picture at a point: red across, blue down.
+QRgb picture_pixel(QPoint at)
+{
+    return 0xFF000000u | (at.x() * 255 / 199) << 16 | 0x40u << 8 | static_cast<unsigned>(at.y() * 255 / 132);
+}
+
 // The built-in test with a picture of 3000 x 2000 twips for left expression 3.
 std::shared_ptr<const content::Package> with_picture_for_left_3()
 {
@@ -30,8 +38,7 @@ std::shared_ptr<const content::Package> with_picture_for_left_3()
     picture->height_twips = 2000;
     for (int y = 0; y < 133; ++y)
         for (int x = 0; x < 200; ++x)
-            picture->put(x, y,
-                0xFF000000u | (x * 255 / 199) << 16 | 0x40u << 8 | static_cast<unsigned>(y * 255 / 132));
+            picture->put(x, y, picture_pixel(QPoint(x, y)));
     c.spis_graf[3] = std::string(1, '1'); // a plain "1" trips a false GCC 12 -Wrestrict warning
     c.graphika[3] = picture;
     return std::make_shared<const content::Package>(std::move(c));
@@ -135,10 +142,13 @@ private slots:
     {
         start(with_picture_for_left_3());
         pick(zol->Slowo[0], "младши сержант");
-        auto* thumbnail = qobject_cast<QLabel*>(binding->widget_of(zol->Grafika[0]));
-        QVERIFY(thumbnail);
-        QCOMPARE(thumbnail->pixmap().size(), QSize(200, 133));
+        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
+        QVERIFY(thumbnail); // a picture the learner clicks is a button
         QCOMPARE(thumbnail->size(), QSize(105, 89)); // 1575 x 1335 twips: the box keeps its size
+        // Unscaled from the top-left corner, inside the one-pixel frame.
+        const QImage painted = thumbnail->grab().toImage();
+        for (const QPoint at : { QPoint(0, 0), QPoint(50, 40), QPoint(102, 86) })
+            QCOMPARE(painted.pixel(at + QPoint(1, 1)), picture_pixel(at));
 
         QTest::mouseClick(thumbnail, Qt::LeftButton);
         pictures::ZOL_Graphika& picture_window = program->picture_window();
@@ -154,7 +164,8 @@ private slots:
 
         pick(zol->Slowo[0], "сержант");
         QVERIFY(!window->isVisible());
-        QVERIFY(thumbnail->pixmap().isNull());
+        QCOMPARE(
+            thumbnail->grab().toImage().pixelColor(50, 40), thumbnail->palette().color(QPalette::Window));
 
         // From the keyboard: Space or Enter on the focused thumbnail acts as a click.
         for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {

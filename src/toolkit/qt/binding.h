@@ -1,24 +1,21 @@
-// Shows the windows of the toolkit contract as Qt Widgets windows. One
-// widget per control at its twips geometry (15 twips = 1 pixel); properties
-// flow from the contract to the widgets as they change, and the learner's
-// clicks, selections and slider moves flow back to the contract, which
-// raises the handlers.
+// Shows the windows of the toolkit contract as Qt Widgets windows: a window is
+// built the first time it is shown, hidden and shown again as the contract
+// says, and taken down when it closes; ending the application quits Qt's
+// event loop. Each window's view mirrors it (window_view.h).
 #pragma once
 
+#include "toolkit/qt/convert.h"
 #include "toolkit/window.h"
 
 #include <QObject>
 
 #include <map>
-#include <memory>
 
 class QWidget;
 
 namespace tk::qt {
 
 class WindowView;
-
-int pixels(int twips);
 
 class Binding : public QObject, public ApplicationObserver {
 public:

@@ -1,13 +1,9 @@
 #include "toolkit/qt/collation.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QString>
-#include <QStringList>
-
 #include <stdexcept>
+#include <string>
 #include <unicode/ucol.h>
+#include <unicode/ustring.h>
 
 namespace tk::qt {
 
@@ -26,9 +22,15 @@ BulgarianCollation::~BulgarianCollation()
 
 std::string BulgarianCollation::sort_key(std::string_view utf8) const
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const auto* units = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
+    // UTF-16 for the collator; a UTF-8 text never needs more units than bytes.
+    std::u16string text(utf8.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8Lenient(text.data(), static_cast<int32_t>(text.size()), &length, utf8.data(),
+        static_cast<int32_t>(utf8.size()), &status);
+    if (U_FAILURE(status))
+        length = 0;
+    const UChar* units = text.data();
     std::string key(64, '\0');
     int32_t needed = ucol_getSortKey(
         collator_, units, length, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
@@ -38,21 +40,6 @@ std::string BulgarianCollation::sort_key(std::string_view utf8) const
     }
     key.resize(needed > 0 ? static_cast<std::size_t>(needed - 1) : 0); // drop the terminating zero
     return key;
-}
-
-std::vector<std::string> QtScreen::font_names() const
-{
-    std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    return names;
-}
-
-double QtScreen::font_size_taken(const std::string& name, double requested) const
-{
-    QFont font(QString::fromStdString(name));
-    font.setPointSizeF(requested);
-    return QFontInfo(font).pointSizeF();
 }
 
 } // namespace tk::qt

@@ -1,4 +1,4 @@
-// The Bulgarian collation of the sorted list boxes, and the installed fonts.
+// The Bulgarian collation of the sorted list boxes, from ICU.
 #pragma once
 
 #include "toolkit/collation.h"
@@ -21,13 +21,6 @@ public:
 
 private:
     UCollator* collator_;
-};
-
-// The screen fonts that Qt's font database knows. Needs a QGuiApplication.
-class QtScreen : public Screen {
-public:
-    std::vector<std::string> font_names() const override;
-    double font_size_taken(const std::string& name, double requested) const override;
 };
 
 } // namespace tk::qt

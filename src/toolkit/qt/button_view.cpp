@@ -1,0 +1,76 @@
+// A command button as a QPushButton that Enter presses as well as Space. Its
+// face shows the button's colour (the program's style paints it flat); a
+// disabled button greys its caption.
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/views.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tk::qt {
+
+namespace {
+
+    const QColor disabled_text(128, 128, 128); // greyed, yet readable on the light faces
+
+    class PushButton : public QPushButton {
+    public:
+        using QPushButton::QPushButton;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+                animateClick();
+                return;
+            }
+            QPushButton::keyPressEvent(event);
+        }
+    };
+
+    class ButtonView : public ControlView {
+    public:
+        ButtonView(CommandButton& button, QWidget& client)
+            : ControlView(button, client)
+            , button_(button)
+        {
+        }
+
+    protected:
+        QWidget* make_widget(QWidget& client) override
+        {
+            widget_ = new PushButton(&client);
+            QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
+                if (learner_may_act())
+                    button_.learner_click();
+            });
+            return widget_;
+        }
+
+        void apply(Property property) override
+        {
+            if (property == Property::Caption)
+                widget_->setText(qstr(button_.Caption()));
+            else
+                ControlView::apply(property);
+        }
+        QPalette::ColorRole back_role() const override { return QPalette::Button; }
+        QPalette::ColorRole fore_role() const override { return QPalette::ButtonText; }
+        void adjust_palette(QPalette& palette) const override
+        {
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled_text);
+        }
+
+    private:
+        CommandButton& button_;
+        QPushButton* widget_ = nullptr;
+    };
+
+} // namespace
+
+std::unique_ptr<ControlView> make_button_view(CommandButton& button, QWidget& client)
+{
+    return std::make_unique<ButtonView>(button, client);
+}
+
+} // namespace tk::qt

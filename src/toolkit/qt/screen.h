@@ -1,0 +1,15 @@
+// The installed screen fonts, as Qt's font database knows them.
+#pragma once
+
+#include "toolkit/collation.h"
+
+namespace tk::qt {
+
+// Needs a QGuiApplication.
+class QtScreen : public Screen {
+public:
+    std::vector<std::string> font_names() const override;
+    double font_size_taken(const std::string& name, double requested) const override;
+};
+
+} // namespace tk::qt

@@ -1,0 +1,94 @@
+// A text box: several lines as a QPlainTextEdit, one line as a QLineEdit.
+// A read-only one-line box never shows its text selected when the focus
+// arrives, so it keeps showing its own colours (the verdict on green or red).
+// Its text is its accessible value, and a change of it is announced.
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/views.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tk::qt {
+
+namespace {
+
+    // Qt selects all of a line edit's text when the focus arrives by the
+    // keyboard, or because the focused button went disabled.
+    class OneLineBox : public QLineEdit {
+    public:
+        using QLineEdit::QLineEdit;
+
+    protected:
+        void focusInEvent(QFocusEvent* event) override
+        {
+            QLineEdit::focusInEvent(event);
+            if (isReadOnly())
+                deselect();
+        }
+    };
+
+    class TextBoxView : public ControlView {
+    public:
+        TextBoxView(TextBox& box, QWidget& client)
+            : ControlView(box, client)
+            , box_(box)
+        {
+        }
+
+    protected:
+        QWidget* make_widget(QWidget& client) override
+        {
+            const TextBoxStyle& style = box_.style();
+            QWidget* widget = nullptr;
+            if (style.multi_line) {
+                lines_ = new QPlainTextEdit(&client);
+                lines_->setReadOnly(style.read_only);
+                lines_->setVerticalScrollBarPolicy(
+                    style.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+                widget = lines_;
+            } else {
+                line_ = new OneLineBox(&client);
+                line_->setReadOnly(style.read_only);
+                if (style.centred)
+                    line_->setAlignment(Qt::AlignCenter);
+                widget = line_;
+            }
+            widget->setAutoFillBackground(true);
+            return widget;
+        }
+
+        void apply(Property property) override
+        {
+            if (property != Property::Caption) {
+                ControlView::apply(property);
+                return;
+            }
+            const QString text = display_text(box_.Text());
+            if (lines_) {
+                lines_->setPlainText(text);
+                return;
+            }
+            if (text == line_->text())
+                return;
+            line_->setText(text);
+            QAccessibleValueChangeEvent event(line_, text);
+            QAccessible::updateAccessibility(&event);
+        }
+        QPalette::ColorRole back_role() const override { return QPalette::Base; }
+        QPalette::ColorRole fore_role() const override { return QPalette::Text; }
+
+    private:
+        TextBox& box_;
+        QPlainTextEdit* lines_ = nullptr;
+        QLineEdit* line_ = nullptr;
+    };
+
+} // namespace
+
+std::unique_ptr<ControlView> make_text_box_view(TextBox& box, QWidget& client)
+{
+    return std::make_unique<TextBoxView>(box, client);
+}
+
+} // namespace tk::qt

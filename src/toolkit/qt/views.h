@@ -1,0 +1,25 @@
+// The views of the kinds of control, one per file, and the one factory that
+// picks a control's view by its kind.
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/qt/control_view.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace tk::qt {
+
+// The view of any control, started: its widget exists if the control is visible.
+std::unique_ptr<ControlView> make_view(Control& control, QWidget& client);
+
+std::unique_ptr<ControlView> make_list_view(ListBox& list, QWidget& client);
+std::unique_ptr<ControlView> make_button_view(CommandButton& button, QWidget& client);
+std::unique_ptr<ControlView> make_label_view(Label& label, QWidget& client);
+std::unique_ptr<ControlView> make_text_box_view(TextBox& box, QWidget& client);
+std::unique_ptr<ControlView> make_picture_view(PictureBox& box, QWidget& client);
+std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& client);
+std::unique_ptr<ControlView> make_slider_view(Slider& slider, QWidget& client);
+
+} // namespace tk::qt

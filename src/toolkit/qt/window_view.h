@@ -1,0 +1,46 @@
+// A shown window as a QMainWindow: the menu bar, a client widget of the
+// design's size, the views of its controls, the tab order, and the close box
+// and Esc handed to the window to decide.
+#pragma once
+
+#include "toolkit/qt/control_view.h"
+#include "toolkit/qt/menu_view.h"
+#include "toolkit/window.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+namespace tk::qt {
+
+class WindowView : public QMainWindow, public WindowObserver {
+public:
+    explicit WindowView(Window& window);
+    ~WindowView() override;
+
+    // Stops observing the window and its controls.
+    void detach();
+    // The widget showing a control, null while it has none.
+    QWidget* widget_of(const Control& control) const;
+    void changed(WindowProperty property) override;
+    // Closes the Qt window because the contract window closed.
+    void close_from_contract();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void centre();
+    void apply_tab_order();
+
+    Window& window_;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<ControlView>> controls_;
+    MenuView menu_;
+    bool attached_ = true;
+    bool closing_ = false;
+};
+
+} // namespace tk::qt
