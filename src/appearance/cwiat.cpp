@@ -91,6 +91,8 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
               auto slider = std::make_unique<tk::Slider>(
                   *this, "Slider1", i, tk::Rect { 440, slider_tops[i], 3000, 315 }, 0, 255);
               slider->SetToolTipText(tooltips[i]);
+              static const char* const names[] = { "Червено", "Зелено", "Синьо" };
+              slider->set_accessible_name(names[i]);
               slider->set_tab_index(1 + i);
               slider->on_scroll = [this, i] { Slider1_Scroll(static_cast<std::int16_t>(i)); };
               return slider;
@@ -122,7 +124,9 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
               static constexpr int tops[] = { 1560, 2040, 2520, 3000 };
               auto option = std::make_unique<tk::OptionButton>(
                   *this, "Option1", i, tk::Rect { 3860, tops[i], 345, 285 });
+              static const char* const names[] = { "Цвят форма", "Фон текст", "Цвят текст", "Цвят бутон" };
               option->SetToolTipText(tooltips[i]);
+              option->set_accessible_name(names[i]);
               if (i < 3)
                   option->set_tab_index(6 + i);
               else
@@ -137,11 +141,13 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
                   list = std::make_unique<tk::ListBox>(*this, "List_font", 0,
                       tk::Rect { 600, 2900, 2655, 1200 }, &this->application().collation());
                   list->SetToolTipText(" Определя избрания шрифт ");
+                  list->set_accessible_name("Шрифт");
                   list->SetVisible(false); // filled and selected by the dialog itself
               } else {
                   list = std::make_unique<tk::ListBox>(
                       *this, "List_font", 1, tk::Rect { 3840, 3840, 855, 735 });
                   list->SetToolTipText(" Определя размера на буквите ");
+                  list->set_accessible_name("Размер шрифт");
                   use_label_font(*list);
                   for (int points = 8; points <= 14; ++points)
                       list->AddItem(tk::text_from_number(points));
@@ -156,6 +162,7 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
                   tk::TextBoxStyle { .read_only = true, .centred = true });
               box->SetText("Шрифт");
               box->SetToolTipText("Полето илюстрира шрифт, размер на букви, цвят и фон на букви ");
+              box->set_accessible_name("Образец");
               box->set_tab_index(5);
               return box;
           })
@@ -163,10 +170,13 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
     , look_(look)
 {
     picColor.SetToolTipText("Получен изходен цвят");
+    picColor.set_accessible_name("Получен цвят");
     picColor.set_tab_index(0);
     Option1[0].SetValue(true);
-    add_menu_command("mnu_zapis", "Запис", [this] { mnu_zapis_Click(); });
-    add_menu_command("mnu_Otkaz", "Отказ", [this] { mnu_Otkaz_Click(); });
+    add_menu_command(
+        "mnu_zapis", "Запис", [this] { mnu_zapis_Click(); }, 0, "Ctrl+S");
+    add_menu_command(
+        "mnu_Otkaz", "Отказ", [this] { mnu_Otkaz_Click(); }, 0, "Esc");
 }
 
 // ---------------------------------------------------------------- opening

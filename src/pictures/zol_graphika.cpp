@@ -17,6 +17,7 @@ namespace {
         d.frame_width = 100;
         d.frame_height = 250;
         d.tool_window = true;
+        d.escape_closes = true;
         return d;
     }
 
@@ -49,6 +50,7 @@ ZOL_Graphika::ZOL_Graphika(tk::Application& application, const content::Package&
     })
 {
     Graphika[0].set_tab_index(0);
+    Graphika[0].set_accessible_name("Картина");
 }
 
 const tk::PictureBox* stored_picture(ZOL_Graphika& window, std::int16_t k)

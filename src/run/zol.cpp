@@ -51,6 +51,8 @@ ZOL::ZOL(Program& program)
               const tk::Collation* order = i < 2 ? &application().collation() : nullptr;
               auto list = std::make_unique<tk::ListBox>(*this, "Slowo", i, at[i], order);
               list->SetToolTipText(i < 2 ? list_tooltip : "Набор от вече въведени отговори");
+              static const char* const names[] = { "Леви изрази", "Десни изрази", "Въведени двойки" };
+              list->set_accessible_name(names[i]);
               list->set_tab_index(i);
               list->on_click = [this, i] { Slowo_Click(static_cast<std::int16_t>(i)); };
               return list;
@@ -89,6 +91,7 @@ ZOL::ZOL(Program& program)
                       tk::TextBoxStyle {
                           .multi_line = true, .vertical_scroll_bar = true, .read_only = true });
                   box->SetBackColor(14737632);
+                  box->set_accessible_name("Обяснение");
                   box->set_tab_index(7);
                   return box;
               }
@@ -98,6 +101,7 @@ ZOL::ZOL(Program& program)
               box->SetToolTipText("зелено - Вярно; червено - Грешно");
               box->SetBackColor(verdict_right);
               box->SetVisible(false);
+              box->set_accessible_name("Оценка на двойката");
               box->set_tab_index(6);
               return box;
           })
@@ -106,6 +110,7 @@ ZOL::ZOL(Program& program)
               static constexpr tk::Rect at[] = { { 120, 4680, 1575, 1335 }, { 120, 5760, 1575, 1335 } };
               auto box = std::make_unique<tk::PictureBox>(*this, "Grafika", i, at[i]);
               box->SetVisible(i == 0);
+              box->set_accessible_name(i == 0 ? "Картина" : "Картина без израз");
               box->set_tab_index(i == 0 ? 9 : -1);
               box->on_click = [this, i] { Grafika_Click(static_cast<std::int16_t>(i)); };
               return box;
@@ -131,8 +136,10 @@ ZOL::ZOL(Program& program)
     Ndapis.SetBackColor(8438015);
     Nastroiki.SetVisible(false);
     Nastroiki.AddItem("Zapiswam po-malkiq broj");
-    add_menu_command("Izhod", "Exit", [this] { Izhod_Click(); });
-    add_menu_command("Cwqt", "Color", [this] { Cwqt_Click(); });
+    add_menu_command(
+        "Izhod", "Exit", [this] { Izhod_Click(); }, 1, "Ctrl+Q"); // E_x_it
+    add_menu_command(
+        "Cwqt", "Color", [this] { Cwqt_Click(); }, 0); // _Color, Alt+C
 }
 
 // ---------------------------------------------------------------- start-up
@@ -325,13 +332,16 @@ void ZOL::Slowo_Click(std::int16_t Index)
         dum_N[2].SetListIndex(i);
         Current_Left = tk::int16_from_text(dum_N[2].List(i));
         Show_Thumbnail(Current_Left);
-        if (dum_N[2].List(i) == dum_N[3].List(i)) {
+        const bool right = dum_N[2].List(i) == dum_N[3].List(i);
+        if (right) {
             Prowerka[1].SetBackColor(verdict_right);
             Prowerka[1].SetText("ДА");
         } else {
             Prowerka[1].SetBackColor(verdict_wrong);
             Prowerka[1].SetText("НЕ");
         }
+        // What a screen reader says of the verdict box: the verdict in words, then the score.
+        Prowerka[1].set_accessible_name(std::string(right ? "Вярно" : "Грешно") + ". " + Ndapis.Caption());
         break;
     }
     default:

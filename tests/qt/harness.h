@@ -76,6 +76,17 @@ protected:
         return nullptr;
     }
 
+    // Records the correct pairs 1 to count through the contract, as the
+    // learner's clicks would; "Оцени" follows its rule one click late.
+    void record_correct_pairs(int count)
+    {
+        for (int k = 1; k <= count; ++k) {
+            zol->Slowo[0].learner_select(zol->Slowo[0].FindFirst(program->package().Danni(0).List(k - 1)));
+            zol->Slowo[1].learner_select(zol->Slowo[1].FindFirst(program->package().Danni(1).List(k - 1)));
+            zol->Uprawl[0].learner_click();
+        }
+    }
+
     // The Qt window and every widget of a contract window show its design:
     // fixed size without minimise or maximise buttons, and for each visible
     // control its geometry at 15 twips a pixel, tooltip, enabled state and font.

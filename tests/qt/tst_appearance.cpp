@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,8 +69,10 @@ private slots:
 
         const QList<QAction*> menu = window->menuBar()->actions();
         QCOMPARE(menu.size(), 2);
-        QCOMPARE(menu[0]->text(), q("Запис"));
-        QCOMPARE(menu[1]->text(), q("Отказ"));
+        QCOMPARE(menu[0]->text(), q("&Запис"));
+        QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(menu[1]->text(), q("&Отказ"));
+        QCOMPARE(menu[1]->shortcut(), QKeySequence(Qt::Key_Escape));
 
         auto* red = widget<QSlider>(dialog->Slider1[0]);
         QVERIFY(red);

@@ -4,6 +4,7 @@
 #include "pictures/zol_graphika.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -72,8 +73,9 @@ private slots:
 
         const QList<QAction*> menu = view->menuBar()->actions();
         QCOMPARE(menu.size(), 2);
-        QCOMPARE(menu[0]->text(), q("Exit"));
-        QCOMPARE(menu[1]->text(), q("Color"));
+        QCOMPARE(menu[0]->text(), q("E&xit")); // shown "Exit", Alt+X reaches it
+        QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(menu[1]->text(), q("&Color"));
     }
 
     void everyWindowShowsItsDesign()

@@ -1,14 +1,57 @@
-// An option button as a QRadioButton: a screen reader offers it as a radio
-// button. The contract keeps the options of a window exclusive and runs the
-// window's own selection rules, so Qt's exclusivity stays off. Its
+// An option button as a QRadioButton. Qt's exclusivity stays off: the
+// contract keeps the options of a window exclusive and runs the window's own
+// selection rules, and each option keeps its own place in the tab order. As
+// Qt offers a checkable button that is not auto-exclusive to a screen reader
+// as a check box, the option's accessible interface says radio button. Its
 // background is its slot's colour swatch.
 #include "toolkit/qt/views.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QRadioButton>
 
 namespace tk::qt {
 
 namespace {
+
+    class OptionRadio : public QRadioButton {
+        Q_OBJECT
+
+    public:
+        using QRadioButton::QRadioButton;
+    };
+
+    class OptionAccessible : public QAccessibleWidget {
+    public:
+        explicit OptionAccessible(OptionRadio* option)
+            : QAccessibleWidget(option, QAccessible::RadioButton)
+        {
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.checkable = true;
+            state.checked = option()->isChecked();
+            return state;
+        }
+        QStringList actionNames() const override { return { pressAction() }; }
+        void doAction(const QString& action) override
+        {
+            if (action == pressAction() && option()->isEnabled())
+                option()->click();
+        }
+
+    private:
+        OptionRadio* option() const { return static_cast<OptionRadio*>(widget()); }
+    };
+
+    QAccessibleInterface* option_accessible(const QString& class_name, QObject* object)
+    {
+        if (class_name == QLatin1String(OptionRadio::staticMetaObject.className()))
+            return new OptionAccessible(static_cast<OptionRadio*>(object));
+        return nullptr;
+    }
 
     class OptionView : public ControlView {
     public:
@@ -16,12 +59,14 @@ namespace {
             : ControlView(option, client)
             , option_(option)
         {
+            static const bool installed = (QAccessible::installFactory(option_accessible), true);
+            (void)installed;
         }
 
     protected:
         QWidget* make_widget(QWidget& client) override
         {
-            widget_ = new QRadioButton(&client);
+            widget_ = new OptionRadio(&client);
             widget_->setAutoExclusive(false);
             widget_->setAutoFillBackground(true);
             widget_->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
@@ -58,3 +103,5 @@ std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& cli
 }
 
 } // namespace tk::qt
+
+#include "option_view.moc"

@@ -39,6 +39,23 @@ namespace {
             painter->restore();
         }
 
+        // A menu bar command reached with Alt and the arrow keys is only
+        // selected, never pressed, as these commands open no menu; show it
+        // highlighted all the same.
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
+        {
+            if (element == CE_MenuBarItem && (option->state & State_Selected)) {
+                if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                    QStyleOptionMenuItem highlighted = *item;
+                    highlighted.state |= State_Sunken;
+                    QProxyStyle::drawControl(element, &highlighted, painter, widget);
+                    return;
+                }
+            }
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+
         QIcon standardIcon(
             StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
         {

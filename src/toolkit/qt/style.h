@@ -5,7 +5,8 @@ class QStyle;
 
 namespace tk::qt {
 
-// Fusion, with command buttons painted flat in their own colour, and the one
+// Fusion, with command buttons painted flat in their own colour, menu bar
+// commands highlighted when the keyboard reaches them, and the one
 // standard icon the windows can show (the menu bar's overflow arrow) drawn in
 // code: loading it from an image file would bring in every image format
 // plugin at start-up for an arrow that two menu commands never need.

@@ -1,0 +1,258 @@
+// What a screen reader finds and hears, and what the keyboard alone can do:
+// each window's focus chain through Qt's accessibility interfaces (name, role,
+// description), the menu keys and shortcuts, and a whole test taken without
+// the mouse. What the learner hears is in tst_announcements.
+#include "appearance/cwiat.h"
+#include "harness.h"
+#include "pictures/zol_graphika.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using zqt::q;
+
+struct Stop {
+    const char* control;
+    const char* name;
+    QAccessible::Role role;
+    const char* description;
+};
+
+class AccessibilityTest : public zqt::BindingFixture {
+    Q_OBJECT
+
+    // Walks the focus chain from the focused widget with Tab, count stops.
+    static QStringList walk(QWidget* first, int count)
+    {
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
+    }
+
+    static void expect_stops(QWidget* window, const std::vector<Stop>& stops)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* first = window->findChild<QWidget*>(QLatin1String(stops.front().control));
+        QVERIFY(first);
+        QStringList expected;
+        for (const Stop& stop : stops)
+            expected << QLatin1String(stop.control);
+        QCOMPARE(walk(first, static_cast<int>(stops.size())), expected);
+        for (const Stop& stop : stops) {
+            QWidget* widget = window->findChild<QWidget*>(QLatin1String(stop.control));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(face, stop.control);
+            QCOMPARE(face->text(QAccessible::Name), q(stop.name));
+            QCOMPARE(face->role(), stop.role);
+            QCOMPARE(face->text(QAccessible::Description), q(stop.description));
+        }
+    }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void mainWindowNamesEveryStop()
+    {
+        record_correct_pairs(13);
+        zol->Uprawl[0].learner_click(); // brings "Оцени" up to date
+        zol->Uprawl[2].learner_click();
+        for (int i = 0; i < 3; ++i) // every designed stop present
+            zol->Uprawl[i].SetEnabled(true);
+        expect_stops(view(*zol),
+            { { "Slowo(0)", "Леви изрази", QAccessible::List, "Посочете елемента в релацията" },
+                { "Slowo(1)", "Десни изрази", QAccessible::List, "Посочете елемента в релацията" },
+                { "Slowo(2)", "Въведени двойки", QAccessible::List, "Набор от вече въведени отговори" },
+                { "Uprawl(0)", "Избрах", QAccessible::Button, "Натиснете бутон за избор" },
+                { "Uprawl(1)", "Върни", QAccessible::Button, "Изтрива / възстановява направения избор" },
+                { "Uprawl(2)", "Оцени", QAccessible::Button, "Преустановява теста и формира оценка" },
+                { "Prowerka(1)", "Вярно. Верни: 76%", QAccessible::EditableText,
+                    "зелено - Вярно; червено - Грешно" },
+                { "Prowerka(0)", "Обяснение", QAccessible::EditableText, "" },
+                { "Uprawl(3)", "Обясни", QAccessible::Button, "Дава обяснения" },
+                { "Grafika(0)", "Картина", QAccessible::Button, "" } });
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget<QWidget>(zol->Ndapis));
+        QCOMPARE(label->text(QAccessible::Name), q("Верни: 76%"));
+        QCOMPARE(label->text(QAccessible::Description), q("Извежда резултатите в края на теста"));
+    }
+
+    void dialogNamesEveryStop()
+    {
+        zol->learner_menu(1);
+        appearance::Cwiat* dialog = program->colour_dialog.loaded();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(view(*dialog)));
+        expect_stops(view(*dialog),
+            { { "picColor", "Получен цвят", QAccessible::StaticText, "Получен изходен цвят" },
+                { "Slider1(0)", "Червено", QAccessible::Slider,
+                    "Промяна на стойн остта на червената съставка " },
+                { "Slider1(1)", "Зелено", QAccessible::Slider,
+                    "Промяна на стойн остта на зелената съставка " },
+                { "Slider1(2)", "Синьо", QAccessible::Slider, "Промяна на стойн остта на синята съставка " },
+                { "List_font(1)", "Размер шрифт", QAccessible::List, " Определя размера на буквите " },
+                { "Text_Cv(0)", "Образец", QAccessible::EditableText,
+                    "Полето илюстрира шрифт, размер на букви, цвят и фон на букви " },
+                { "Option1(0)", "Цвят форма", QAccessible::RadioButton,
+                    " За настройване цвета на фона на формата " },
+                { "Option1(1)", "Фон текст", QAccessible::RadioButton,
+                    " За настройване цвета на фона в текстовите полета " },
+                { "Option1(2)", "Цвят текст", QAccessible::RadioButton,
+                    " За настройване цвета на текста в текстовите полета " } });
+        QAccessibleInterface* option
+            = QAccessible::queryAccessibleInterface(widget<QWidget>(dialog->Option1[0]));
+        QVERIFY(option->state().checkable);
+        QVERIFY(option->state().checked);
+        // Pressing an option through the screen reader chooses its slot.
+        QAccessible::queryAccessibleInterface(widget<QWidget>(dialog->Option1[1]))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(dialog->Color_Slot, 1);
+    }
+
+    void pictureWindowNamesItsPicture()
+    {
+        pictures::ZOL_Graphika& pictures = program->picture_window();
+        pictures.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(view(pictures)));
+        QAccessibleInterface* face
+            = QAccessible::queryAccessibleInterface(widget<QWidget>(pictures.Graphika[0]));
+        QCOMPARE(face->text(QAccessible::Name), q("Картина"));
+        QCOMPARE(face->role(), QAccessible::StaticText);
+    }
+
+    void menuKeysAndShortcuts()
+    {
+        QMainWindow* main = view(*zol);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        // Alt alone reaches the menu bar, which shows its first command highlighted.
+        QTest::keyClick(main, Qt::Key_Alt);
+        QMenuBar* bar = main->menuBar();
+        QTRY_COMPARE(bar->activeAction(), bar->actions().at(0));
+        const QImage painted = bar->grab(bar->actionGeometry(bar->actions().at(0))).toImage();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        bool highlighted = false;
+        for (int y = 0; y < painted.height() && !highlighted; ++y)
+            for (int x = 0; x < painted.width() && !highlighted; ++x)
+                highlighted = qAbs(painted.pixelColor(x, y).blue() - highlight.blue()) < 24
+                    && qAbs(painted.pixelColor(x, y).red() - highlight.red()) < 24;
+        QVERIFY(highlighted);
+        QTest::keyClick(bar, Qt::Key_Escape);
+
+        QTest::keyClick(main, Qt::Key_C, Qt::AltModifier); // "Color"
+        appearance::Cwiat* dialog = program->colour_dialog.loaded();
+        QVERIFY(dialog);
+        QMainWindow* dialog_view = view(*dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_view));
+        dialog_view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_view));
+        QTest::keyClick(dialog_view, Qt::Key_Escape); // "Отказ"
+        QVERIFY(!program->colour_dialog.loaded());
+
+        zol->learner_menu(1);
+        dialog_view = view(*program->colour_dialog.loaded());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_view));
+        dialog_view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_view));
+        QTest::keyClick(dialog_view, Qt::Key_S, Qt::ControlModifier); // "Запис"
+        QVERIFY(!program->colour_dialog.loaded());
+        QCOMPARE(zol->BackColor(), 128); // the record's form colour applied
+
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier); // "Exit"
+        QVERIFY(app->ended());
+    }
+
+    void escClosesThePictureWindow()
+    {
+        pictures::ZOL_Graphika& pictures = program->picture_window();
+        pictures.Show();
+        QMainWindow* window = view(pictures);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!program->picture_window.loaded());
+        QVERIFY(!app->ended());
+    }
+
+    void aWholeTestByKeyboardAlone()
+    {
+        QMainWindow* main = view(*zol);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        auto* left = widget<QListWidget>(zol->Slowo[0]);
+        auto* right = widget<QListWidget>(zol->Slowo[1]);
+        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
+        auto press = [](QWidget* w) {
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_Space);
+        };
+        // Pair the first left with the first right expression, sixteen times:
+        // Home selects the first row of a list that has none selected.
+        for (int i = 0; i < 16; ++i) {
+            left->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(left, Qt::Key_Home);
+            right->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(right, Qt::Key_Home);
+            QCOMPARE(zol->Slowo[0].ListIndex(), 0);
+            QCOMPARE(zol->Slowo[1].ListIndex(), 0);
+            press(widget<QWidget>(zol->Uprawl[0]));
+        }
+        QCOMPARE(zol->Slowo[2].ListCount(), 16);
+        // Take the last pair back: select it with End, then "Върни".
+        pairs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pairs, Qt::Key_End);
+        QCOMPARE(zol->Slowo[2].ListIndex(), 15);
+        press(widget<QWidget>(zol->Uprawl[1]));
+        QCOMPARE(zol->Slowo[2].ListCount(), 15);
+        // Record two pairs again and evaluate.
+        for (int i = 0; i < 2; ++i) {
+            left->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(left, Qt::Key_Home);
+            right->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(right, Qt::Key_Home);
+            press(widget<QWidget>(zol->Uprawl[0]));
+        }
+        QTRY_VERIFY(widget<QPushButton>(zol->Uprawl[2])->isEnabled());
+        press(widget<QWidget>(zol->Uprawl[2]));
+        QVERIFY(zol->evaluated());
+        QVERIFY(zol->Ndapis.Caption().rfind("Верни: ", 0) == 0);
+        // After the evaluation: pick a pair with the arrow keys and ask for its explanation.
+        pairs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pairs, Qt::Key_Down);
+        QCOMPARE(zol->Slowo[2].ListIndex(), 1);
+        press(widget<QWidget>(zol->Uprawl[3]));
+        QVERIFY(zol->Prowerka[0].Text().find(" е във връзка с ") != std::string::npos);
+    }
+
+    void homeSelectsTheOnlyRemainingPair()
+    {
+        record_correct_pairs(1);
+        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
+        pairs->setFocus(Qt::TabFocusReason); // the focus alone selects nothing
+        QCOMPARE(zol->Slowo[2].ListIndex(), -1);
+        QTest::keyClick(pairs, Qt::Key_Home);
+        QCOMPARE(zol->Slowo[2].ListIndex(), 0);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
