@@ -13,8 +13,9 @@ Program::Program(tk::Application& application, std::shared_ptr<const content::Pa
         // The dialog edits the main window's record and, on "Запис", its look.
         ZOL& zol = main();
         return std::make_unique<appearance::Cwiat>(application_, zol.Cweta[0],
-            appearance::MainWindowLook {
-                zol, { &zol.Slowo[0], &zol.Slowo[1], &zol.Slowo[2] }, zol.Prowerka[0], zol.Ndapis });
+            appearance::MainWindowLook { zol,
+                { &zol.Slowo[ZOL::left], &zol.Slowo[ZOL::right], &zol.Slowo[ZOL::pairs] },
+                zol.Prowerka[ZOL::explanation], zol.Ndapis });
     })
     , application_(application)
     , package_(std::move(package))

@@ -5,6 +5,7 @@
 #include "run/icon.h"
 #include "run/program.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,72 @@ namespace run {
 
 namespace {
 
-    constexpr tk::Colour green_form = 32768;
-    constexpr tk::Colour verdict_right = 65280;
-    constexpr tk::Colour verdict_wrong = 255;
-    const char* const list_tooltip = "Посочете елемента в релацията";
+    // The design's colours.
+    constexpr tk::Colour form_green = tk::rgb(0, 128, 0);
+    constexpr tk::Colour verdict_right = tk::rgb(0, 255, 0);
+    constexpr tk::Colour verdict_wrong = tk::rgb(255, 0, 0);
+    constexpr tk::Colour label_orange = tk::rgb(255, 192, 128);
+    constexpr tk::Colour explanation_grey = tk::rgb(224, 224, 224);
+
+    // The designs of the controls, in twips; tab: place in the tab order, -1 none.
+    struct ListDesign {
+        tk::Rect at;
+        bool sorted;
+        const char* tooltip;
+        const char* name; // for a screen reader
+        int tab;
+    };
+    const ListDesign list_designs[] = {
+        { { 240, 480, 6105, 2055 }, true, "Посочете елемента в релацията", "Леви изрази", 0 },
+        { { 6360, 480, 3375, 2055 }, true, "Посочете елемента в релацията", "Десни изрази", 1 },
+        { { 840, 2640, 9375, 1485 }, false, "Набор от вече въведени отговори", "Въведени двойки", 2 },
+    };
+
+    struct ButtonDesign {
+        tk::Rect at;
+        const char* caption;
+        const char* tooltip;
+        tk::Colour back;
+        bool enabled;
+        int tab;
+    };
+    const ButtonDesign button_designs[] = {
+        { { 1200, 4200, 1215, 375 }, "Избрах", "Натиснете бутон за избор", tk::rgb(255, 128, 0), true, 3 },
+        { { 4680, 4200, 1215, 375 }, "Върни", "Изтрива / възстановява направения избор",
+            tk::rgb(255, 255, 128), true, 4 },
+        { { 8400, 4200, 1215, 375 }, "Оцени", "Преустановява теста и формира оценка", tk::rgb(192, 192, 255),
+            false, 5 },
+        { { 9720, 50, 1215, 375 }, "Обясни", "Дава обяснения", tk::rgb(0, 192, 0), true, 8 },
+    };
+
+    struct TextBoxDesign {
+        tk::Rect at;
+        tk::TextBoxStyle style;
+        const char* tooltip;
+        tk::Colour back;
+        bool visible;
+        const char* name;
+        int tab;
+    };
+    const TextBoxDesign text_box_designs[] = {
+        { { 1800, 4680, 9135, 2055 }, { .multi_line = true, .vertical_scroll_bar = true, .read_only = true },
+            "", explanation_grey, true, "Обяснение", 7 },
+        { { 10440, 3120, 495, 495 }, { .read_only = true, .centred = true },
+            "зелено - Вярно; червено - Грешно", verdict_right, false, "Оценка на двойката", 6 },
+    };
+
+    struct PictureDesign {
+        tk::Rect at;
+        bool visible;
+        const char* name;
+        int tab;
+    };
+    const PictureDesign picture_designs[] = {
+        { { 120, 4680, 1575, 1335 }, true, "Картина", 9 },
+        { { 120, 5760, 1575, 1335 }, false, "Картина без израз", -1 },
+    };
+
+    constexpr int working_lists = 6; // dum_N(0) to dum_N(5)
 
     tk::WindowDesign window_design()
     {
@@ -25,7 +88,7 @@ namespace {
         d.client_height = 7005;
         d.frame_width = tk::bordered_frame_width;
         d.frame_height = tk::bordered_frame_height;
-        d.back_color = green_form;
+        d.back_color = form_green;
         d.font = tk::Font { "Times New Roman", 12.0, false };
         d.fixed_border = true;
         d.centred = true;
@@ -33,98 +96,74 @@ namespace {
         return d;
     }
 
-    template <class C, class... Args> std::unique_ptr<C> invisible(Args&&... args)
-    {
-        auto control = std::make_unique<C>(std::forward<Args>(args)...);
-        control->SetVisible(false);
-        return control;
-    }
+    // The items of the test's title-and-layout list Danni(3).
+    constexpr int title_item = 0;
+    constexpr int window_width_item = 1;
+    constexpr int left_list_left_item = 2;
+    constexpr int left_list_width_item = 3;
+    constexpr int right_list_left_item = 4;
+    constexpr int right_list_width_item = 5;
 
 } // namespace
 
 ZOL::ZOL(Program& program)
     : tk::Window(program.application(), "ZOL", window_design())
-    , Slowo(3,
+    , Slowo(std::size(list_designs),
           [this](int i) {
-              static constexpr tk::Rect at[]
-                  = { { 240, 480, 6105, 2055 }, { 6360, 480, 3375, 2055 }, { 840, 2640, 9375, 1485 } };
-              const tk::Collation* order = i < 2 ? &application().collation() : nullptr;
-              auto list = std::make_unique<tk::ListBox>(*this, "Slowo", i, at[i], order);
-              list->SetToolTipText(i < 2 ? list_tooltip : "Набор от вече въведени отговори");
-              static const char* const names[] = { "Леви изрази", "Десни изрази", "Въведени двойки" };
-              list->set_accessible_name(names[i]);
-              list->set_tab_index(i);
+              const ListDesign& d = list_designs[i];
+              auto list = std::make_unique<tk::ListBox>(
+                  *this, "Slowo", i, d.at, d.sorted ? &application().collation() : nullptr);
+              list->SetToolTipText(d.tooltip);
+              list->set_accessible_name(d.name);
+              list->set_tab_index(d.tab);
               list->on_click = [this, i] { Slowo_Click(static_cast<std::int16_t>(i)); };
               return list;
           })
-    , Uprawl(4,
+    , Uprawl(std::size(button_designs),
           [this](int i) {
-              struct Design {
-                  tk::Rect at;
-                  const char* caption;
-                  const char* tooltip;
-                  tk::Colour back;
-                  int tab;
-              };
-              static const Design designs[] = {
-                  { { 1200, 4200, 1215, 375 }, "Избрах", "Натиснете бутон за избор", 33023, 3 },
-                  { { 4680, 4200, 1215, 375 }, "Върни", "Изтрива / възстановява направения избор", 8454143,
-                      4 },
-                  { { 8400, 4200, 1215, 375 }, "Оцени", "Преустановява теста и формира оценка", 16761024, 5 },
-                  { { 9720, 50, 1215, 375 }, "Обясни", "Дава обяснения", 49152, 8 },
-              };
-              const Design& d = designs[i];
+              const ButtonDesign& d = button_designs[i];
               auto button = std::make_unique<tk::CommandButton>(*this, "Uprawl", i, d.at, d.caption);
               button->SetToolTipText(d.tooltip);
               button->SetBackColor(d.back);
+              button->SetEnabled(d.enabled);
               button->set_tab_index(d.tab);
-              button->SetEnabled(i != 2);
               button->on_click = [this, i] { Uprawl_Click(static_cast<std::int16_t>(i)); };
               return button;
           })
     , Ndapis(*this, "Ndapis", -1, { 4440, 0, 1455, 375 }, "Оставащи:", true)
-    , Prowerka(2,
+    , Prowerka(std::size(text_box_designs),
           [this](int i) {
-              if (i == 0) {
-                  auto box = std::make_unique<tk::TextBox>(*this, "Prowerka", 0,
-                      tk::Rect { 1800, 4680, 9135, 2055 },
-                      tk::TextBoxStyle {
-                          .multi_line = true, .vertical_scroll_bar = true, .read_only = true });
-                  box->SetBackColor(14737632);
-                  box->set_accessible_name("Обяснение");
-                  box->set_tab_index(7);
-                  return box;
-              }
-              auto box
-                  = std::make_unique<tk::TextBox>(*this, "Prowerka", 1, tk::Rect { 10440, 3120, 495, 495 },
-                      tk::TextBoxStyle { .read_only = true, .centred = true });
-              box->SetToolTipText("зелено - Вярно; червено - Грешно");
-              box->SetBackColor(verdict_right);
-              box->SetVisible(false);
-              box->set_accessible_name("Оценка на двойката");
-              box->set_tab_index(6);
+              const TextBoxDesign& d = text_box_designs[i];
+              auto box = std::make_unique<tk::TextBox>(*this, "Prowerka", i, d.at, d.style);
+              box->SetToolTipText(d.tooltip);
+              box->SetBackColor(d.back);
+              box->SetVisible(d.visible);
+              box->set_accessible_name(d.name);
+              box->set_tab_index(d.tab);
               return box;
           })
-    , Grafika(2,
+    , Grafika(std::size(picture_designs),
           [this](int i) {
-              static constexpr tk::Rect at[] = { { 120, 4680, 1575, 1335 }, { 120, 5760, 1575, 1335 } };
-              auto box = std::make_unique<tk::PictureBox>(*this, "Grafika", i, at[i]);
-              box->SetVisible(i == 0);
-              box->set_accessible_name(i == 0 ? "Картина" : "Картина без израз");
-              box->set_tab_index(i == 0 ? 9 : -1);
+              const PictureDesign& d = picture_designs[i];
+              auto box = std::make_unique<tk::PictureBox>(*this, "Grafika", i, d.at);
+              box->SetVisible(d.visible);
+              box->set_accessible_name(d.name);
+              box->set_tab_index(d.tab);
               box->on_click = [this, i] { Grafika_Click(static_cast<std::int16_t>(i)); };
               return box;
           })
-    , dum_N(6,
+    , dum_N(working_lists,
           [this](int i) {
-              auto list = invisible<tk::ListBox>(*this, "dum_N", i, tk::Rect {});
+              auto list = std::make_unique<tk::ListBox>(*this, "dum_N", i, tk::Rect {});
+              list->SetVisible(false);
               list->on_click = [this, i] { dum_N_Click(static_cast<std::int16_t>(i)); };
               return list;
           })
     , Nastroiki(*this, "Nastroiki", -1, tk::Rect {})
     , Cweta(1,
           [this](int i) {
-              auto list = invisible<tk::ListBox>(*this, "Cweta", i, tk::Rect {});
+              auto list = std::make_unique<tk::ListBox>(*this, "Cweta", i, tk::Rect {});
+              list->SetVisible(false);
               for (std::string& item : appearance::shipped_record())
                   list->AddItem(std::move(item));
               return list;
@@ -133,13 +172,37 @@ ZOL::ZOL(Program& program)
     , danni_(program.package())
 {
     Ndapis.SetToolTipText("Извежда резултатите в края на теста");
-    Ndapis.SetBackColor(8438015);
+    Ndapis.SetBackColor(label_orange);
     Nastroiki.SetVisible(false);
     Nastroiki.AddItem("Zapiswam po-malkiq broj");
+    constexpr int x_of_exit = 1;
+    constexpr int c_of_color = 0;
     add_menu_command(
-        "Izhod", "Exit", [this] { Izhod_Click(); }, 1, "Ctrl+Q"); // E_x_it
+        "Izhod", "Exit", [this] { Izhod_Click(); }, x_of_exit, "Ctrl+Q");
     add_menu_command(
-        "Cwqt", "Color", [this] { Cwqt_Click(); }, 0); // _Color, Alt+C
+        "Cwqt", "Color", [this] { Cwqt_Click(); }, c_of_color);
+}
+
+// ---------------------------------------------------------------- numbers kept as text
+
+std::int16_t ZOL::left_number(int row) const
+{
+    return tk::int16_from_text(dum_N[left_twin].List(row));
+}
+
+std::int16_t ZOL::pair_left_number(int pair) const
+{
+    return tk::int16_from_text(dum_N[pair_lefts].List(pair));
+}
+
+bool ZOL::pair_is_correct(int pair) const
+{
+    return dum_N[pair_lefts].List(pair) == dum_N[pair_rights].List(pair);
+}
+
+double ZOL::correct_combinations() const
+{
+    return tk::number_from_text(Nastroiki.List(0));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -148,15 +211,15 @@ void ZOL::Form_Load()
 {
     Correct_Pairs = 0;
     const content::ItemList& title_and_layout = danni_.Danni(3);
-    SetCaption(title_and_layout.List(0));
+    SetCaption(title_and_layout.List(title_item));
     auto layout
         = [&](int item) { return static_cast<int>(tk::number_from_text(title_and_layout.List(item))); };
-    SetWidth(layout(1));
-    Slowo[0].SetLeft(layout(2));
-    Slowo[0].SetWidth(layout(3));
-    Slowo[1].SetLeft(layout(4));
-    Slowo[1].SetWidth(layout(5));
-    Prowerka[0].SetText(danni_.Ukazanie());
+    SetWidth(layout(window_width_item));
+    Slowo[left].SetLeft(layout(left_list_left_item));
+    Slowo[left].SetWidth(layout(left_list_width_item));
+    Slowo[right].SetLeft(layout(right_list_left_item));
+    Slowo[right].SetWidth(layout(right_list_width_item));
+    Prowerka[explanation].SetText(danni_.Ukazanie());
 
     const int nL = danni_.Danni(0).ListCount();
     const int nR = danni_.Danni(1).ListCount();
@@ -166,24 +229,24 @@ void ZOL::Form_Load()
     Fill_Expression_Lists();
     Map_Expression_Numbers();
 
-    Slowo[0].SetListIndex(0);
-    Slowo[1].SetListIndex(0);
+    Slowo[left].SetListIndex(0);
+    Slowo[right].SetListIndex(0);
     Update_Evaluate_Button();
 }
 
 void ZOL::Fill_Number_Lists()
 {
-    dum_N[4].Clear();
+    dum_N[left_numbers].Clear();
     for (int k = 1; k <= danni_.Danni(0).ListCount(); ++k)
-        dum_N[4].AddItem(tk::text_from_number(k));
-    dum_N[5].Clear();
+        dum_N[left_numbers].AddItem(tk::text_from_number(k));
+    dum_N[right_numbers].Clear();
     for (int k = 1; k <= danni_.Danni(1).ListCount(); ++k)
-        dum_N[5].AddItem(tk::text_from_number(k));
+        dum_N[right_numbers].AddItem(tk::text_from_number(k));
 }
 
 void ZOL::Fill_Expression_Lists()
 {
-    for (int side = 0; side < 2; ++side) {
+    for (const int side : { left, right }) {
         const content::ItemList& expressions = danni_.Danni(side);
         // Each item keeps, as its item data, the position + 1 at which its
         // text is first found in the content: its own position when the
@@ -196,11 +259,17 @@ void ZOL::Fill_Expression_Lists()
 
 void ZOL::Map_Expression_Numbers()
 {
-    for (int side = 0; side < 2; ++side) {
-        tk::ListBox& twin = dum_N[side];
-        tk::ListBox& shown = Slowo[side];
-        const content::ItemList& expressions = danni_.Danni(side);
-        const tk::ListBox& numbers = dum_N[side + 4];
+    struct Side {
+        int shown;
+        int twin;
+        int numbers;
+    };
+    for (const Side side :
+        { Side { left, left_twin, left_numbers }, Side { right, right_twin, right_numbers } }) {
+        tk::ListBox& twin = dum_N[side.twin];
+        tk::ListBox& shown = Slowo[side.shown];
+        const content::ItemList& expressions = danni_.Danni(side.shown);
+        const tk::ListBox& numbers = dum_N[side.numbers];
         twin.Clear();
         for (int i = 0; i < shown.ListCount(); ++i) {
             // The content never changes, so where a shown text was first found
@@ -218,16 +287,18 @@ void ZOL::Map_Expression_Numbers()
 
 void ZOL::Show_Remaining()
 {
-    const int left = Slowo[0].ListCount();
-    const int right = Slowo[1].ListCount();
-    Ndapis.SetCaption("Остават: " + tk::text_from_number(left < right ? left : right));
+    const int lefts = Slowo[left].ListCount();
+    const int rights = Slowo[right].ListCount();
+    Ndapis.SetCaption("Остават: " + tk::text_from_number(lefts < rights ? lefts : rights));
 }
 
 void ZOL::Update_Evaluate_Button()
 {
-    const auto recorded = static_cast<std::int16_t>(Slowo[2].ListCount());
-    const auto unpaired = static_cast<std::int16_t>(Slowo[1].ListCount());
-    Uprawl[2].SetEnabled(recorded >= static_cast<std::int16_t>(3 * unpaired));
+    // 16-bit counters, as designed: a side holds at most 10922 expressions, so
+    // three times a count stays in range.
+    const auto recorded = static_cast<std::int16_t>(Slowo[pairs].ListCount());
+    const auto unpaired = static_cast<std::int16_t>(Slowo[right].ListCount());
+    Uprawl[evaluate].SetEnabled(recorded >= static_cast<std::int16_t>(3 * unpaired));
 }
 
 // ---------------------------------------------------------------- choosing and pairing
@@ -236,30 +307,30 @@ void ZOL::Uprawl_Click(std::int16_t Index)
 {
     Update_Evaluate_Button();
     switch (Index) {
-    case 0:
+    case record:
         Record_Pair();
         break;
-    case 1:
+    case withdraw:
         Withdraw_Pair();
         break;
-    case 2:
-        if (Slowo[2].ListCount() == 0)
+    case evaluate:
+        if (Slowo[pairs].ListCount() == 0)
             break;
         Evaluate_Pairs();
-        Uprawl[3].SetEnabled(true);
-        Uprawl[2].SetEnabled(false);
+        Uprawl[explain].SetEnabled(true);
+        Uprawl[evaluate].SetEnabled(false);
         break;
-    case 3:
+    case explain:
         if (!evaluated()) {
-            if (Slowo[0].ListIndex() == -1 || Slowo[1].ListIndex() == -1)
+            if (Slowo[left].ListIndex() == -1 || Slowo[right].ListIndex() == -1)
                 break;
             Explain_Selection();
-            Uprawl[3].SetEnabled(false);
+            Uprawl[explain].SetEnabled(false);
         } else {
-            if (Slowo[2].ListIndex() == -1)
+            if (Slowo[pairs].ListIndex() == -1)
                 break;
             Explain_Recorded_Pair();
-            Uprawl[2].SetEnabled(false);
+            Uprawl[evaluate].SetEnabled(false);
         }
         break;
     default:
@@ -272,76 +343,77 @@ void ZOL::Uprawl_Click(std::int16_t Index)
 
 void ZOL::Record_Pair()
 {
-    const int L = Slowo[0].ListIndex();
-    const int R = Slowo[1].ListIndex();
+    const int L = Slowo[left].ListIndex();
+    const int R = Slowo[right].ListIndex();
     if (L == -1 || R == -1)
         return;
-    Slowo[2].AddItem(Slowo[0].List(L) + " " + Slowo[1].List(R));
-    dum_N[2].AddItem(dum_N[0].List(L));
-    dum_N[3].AddItem(dum_N[1].List(R));
-    Slowo[0].RemoveItem(L);
-    Slowo[1].RemoveItem(R);
-    dum_N[0].RemoveItem(L);
-    dum_N[1].RemoveItem(R);
+    Slowo[pairs].AddItem(Slowo[left].List(L) + " " + Slowo[right].List(R));
+    dum_N[pair_lefts].AddItem(dum_N[left_twin].List(L));
+    dum_N[pair_rights].AddItem(dum_N[right_twin].List(R));
+    Slowo[left].RemoveItem(L);
+    Slowo[right].RemoveItem(R);
+    dum_N[left_twin].RemoveItem(L);
+    dum_N[right_twin].RemoveItem(R);
     Show_Remaining();
 }
 
 void ZOL::Withdraw_Pair()
 {
-    const int a = Slowo[2].ListIndex();
+    const int a = Slowo[pairs].ListIndex();
     if (a == -1)
         return;
-    const int p = dum_N[4].FindFirst(dum_N[2].List(a));
+    const int p = dum_N[left_numbers].FindFirst(dum_N[pair_lefts].List(a));
     if (p >= 0)
-        Slowo[0].AddItem(danni_.Danni(0).List(p));
-    const int q = dum_N[5].FindFirst(dum_N[3].List(a));
+        Slowo[left].AddItem(danni_.Danni(0).List(p));
+    const int q = dum_N[right_numbers].FindFirst(dum_N[pair_rights].List(a));
     if (q >= 0)
-        Slowo[1].AddItem(danni_.Danni(1).List(q));
-    dum_N[2].RemoveItem(a);
-    dum_N[3].RemoveItem(a);
-    Slowo[2].RemoveItem(a);
-    if (Slowo[2].ListCount() > a)
-        Slowo[2].SetListIndex(a);
+        Slowo[right].AddItem(danni_.Danni(1).List(q));
+    dum_N[pair_lefts].RemoveItem(a);
+    dum_N[pair_rights].RemoveItem(a);
+    Slowo[pairs].RemoveItem(a);
+    if (Slowo[pairs].ListCount() > a)
+        Slowo[pairs].SetListIndex(a);
     Map_Expression_Numbers();
     Show_Remaining();
-    if (Slowo[2].ListIndex() == -1 && Slowo[2].ListCount() > 0)
-        Slowo[2].SetListIndex(Slowo[2].ListCount() - 1);
+    if (Slowo[pairs].ListIndex() == -1 && Slowo[pairs].ListCount() > 0)
+        Slowo[pairs].SetListIndex(Slowo[pairs].ListCount() - 1);
 }
 
 void ZOL::Slowo_Click(std::int16_t Index)
 {
     switch (Index) {
-    case 0: {
-        const int selected = Slowo[0].ListIndex();
+    case left: {
+        const int selected = Slowo[left].ListIndex();
         if (selected == -1)
             return;
-        dum_N[0].SetListIndex(selected);
-        Current_Left = tk::int16_from_text(dum_N[0].List(selected));
+        dum_N[left_twin].SetListIndex(selected);
+        Current_Left = left_number(selected);
         Show_Thumbnail(Current_Left);
         break;
     }
-    case 1:
-        if (Slowo[1].ListIndex() != -1)
-            dum_N[1].SetListIndex(Slowo[1].ListIndex());
+    case right:
+        if (Slowo[right].ListIndex() != -1)
+            dum_N[right_twin].SetListIndex(Slowo[right].ListIndex());
         break;
-    case 2: {
-        const int i = Slowo[2].ListIndex();
+    case pairs: {
+        const int i = Slowo[pairs].ListIndex();
         if (i == -1)
             return;
-        Prowerka[0].SetText("");
-        dum_N[2].SetListIndex(i);
-        Current_Left = tk::int16_from_text(dum_N[2].List(i));
+        Prowerka[explanation].SetText("");
+        dum_N[pair_lefts].SetListIndex(i);
+        Current_Left = pair_left_number(i);
         Show_Thumbnail(Current_Left);
-        const bool right = dum_N[2].List(i) == dum_N[3].List(i);
-        if (right) {
-            Prowerka[1].SetBackColor(verdict_right);
-            Prowerka[1].SetText("ДА");
+        const bool correct = pair_is_correct(i);
+        if (correct) {
+            Prowerka[verdict].SetBackColor(verdict_right);
+            Prowerka[verdict].SetText("ДА");
         } else {
-            Prowerka[1].SetBackColor(verdict_wrong);
-            Prowerka[1].SetText("НЕ");
+            Prowerka[verdict].SetBackColor(verdict_wrong);
+            Prowerka[verdict].SetText("НЕ");
         }
         // What a screen reader says of the verdict box: the verdict in words, then the score.
-        Prowerka[1].set_accessible_name(std::string(right ? "Вярно" : "Грешно") + ". " + Ndapis.Caption());
+        Prowerka[verdict].set_accessible_name(
+            std::string(correct ? "Вярно" : "Грешно") + ". " + Ndapis.Caption());
         break;
     }
     default:
@@ -351,10 +423,10 @@ void ZOL::Slowo_Click(std::int16_t Index)
 
 void ZOL::dum_N_Click(std::int16_t Index)
 {
-    if (Index == 0)
-        Slowo[0].SetListIndex(dum_N[0].ListIndex());
-    else if (Index == 1)
-        Slowo[1].SetListIndex(dum_N[1].ListIndex());
+    if (Index == left_twin)
+        Slowo[left].SetListIndex(dum_N[left_twin].ListIndex());
+    else if (Index == right_twin)
+        Slowo[right].SetListIndex(dum_N[right_twin].ListIndex());
 }
 
 // ---------------------------------------------------------------- evaluation and explanation
@@ -362,37 +434,37 @@ void ZOL::dum_N_Click(std::int16_t Index)
 void ZOL::Evaluate_Pairs()
 {
     Correct_Pairs = 0;
-    const int P = Slowo[2].ListCount();
-    const double m = tk::number_from_text(Nastroiki.List(0));
+    const int P = Slowo[pairs].ListCount();
+    const double m = correct_combinations();
     for (int i = 0; i < P; ++i)
-        if (dum_N[2].List(i) == dum_N[3].List(i))
+        if (pair_is_correct(i))
             ++Correct_Pairs;
     const std::int16_t score = m > 0 ? tk::round_half_even_16(100.0 * Correct_Pairs / m) : 0;
-    Uprawl[0].SetEnabled(false);
-    Uprawl[1].SetEnabled(false);
+    Uprawl[record].SetEnabled(false);
+    Uprawl[withdraw].SetEnabled(false);
     Ndapis.SetCaption("Верни: " + tk::text_from_number(score) + "%");
     if (P > 0)
-        Slowo[2].SetListIndex(0);
-    Slowo_Click(2);
-    Prowerka[1].SetVisible(true);
+        Slowo[pairs].SetListIndex(0);
+    Slowo_Click(pairs);
+    Prowerka[verdict].SetVisible(true);
 }
 
 void ZOL::Explain_Selection()
 {
-    const int s = Slowo[0].ListIndex();
+    const int s = Slowo[left].ListIndex();
     if (s == -1)
         return;
-    Prowerka[0].SetText("");
-    const auto k = static_cast<std::int16_t>(danni_.Danni(0).FindFirst(Slowo[0].List(s)) + 1);
+    Prowerka[explanation].SetText("");
+    const auto k = static_cast<std::int16_t>(danni_.Danni(0).FindFirst(Slowo[left].List(s)) + 1);
     Record_Pair();
     Explain_Expression(k);
 }
 
 void ZOL::Explain_Recorded_Pair()
 {
-    const int i = Slowo[2].ListIndex();
-    dum_N[2].SetListIndex(i);
-    Explain_Expression(tk::int16_from_text(dum_N[2].List(i)));
+    const int i = Slowo[pairs].ListIndex();
+    dum_N[pair_lefts].SetListIndex(i);
+    Explain_Expression(pair_left_number(i));
 }
 
 void ZOL::Explain_Expression(std::int16_t k)
@@ -408,7 +480,7 @@ void ZOL::Explain_Expression(std::int16_t k)
         for (int j = 0; j < lines.ListCount(); ++j)
             text += "\r\n" + lines.List(j);
     }
-    Prowerka[0].SetText(text);
+    Prowerka[explanation].SetText(text);
     Show_Thumbnail(k);
 }
 
@@ -416,7 +488,7 @@ void ZOL::Explain_Expression(std::int16_t k)
 
 void ZOL::Show_Thumbnail(std::int16_t k)
 {
-    pictures::Show_Thumbnail(Grafika[0], Grafika[1], program_.picture_window, k);
+    pictures::Show_Thumbnail(Grafika[thumbnail], Grafika[default_picture], program_.picture_window, k);
 }
 
 void ZOL::Grafika_Click(std::int16_t /*Index*/)

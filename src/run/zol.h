@@ -18,19 +18,43 @@ class ZOL : public tk::Window {
 public:
     explicit ZOL(Program& program);
 
+    // The slots of the control arrays, by what they hold.
+    // Slowo: the lists the learner sees.
+    static constexpr int left = 0; // left expressions not yet paired (sorted)
+    static constexpr int right = 1; // right expressions not yet paired (sorted)
+    static constexpr int pairs = 2; // the recorded pairs, in the order of recording
+    // Uprawl: the command buttons.
+    static constexpr int record = 0; // "Избрах"
+    static constexpr int withdraw = 1; // "Върни"
+    static constexpr int evaluate = 2; // "Оцени"
+    static constexpr int explain = 3; // "Обясни"
+    // dum_N: the invisible lists of expression numbers, as decimal text.
+    static constexpr int left_twin = 0; // the number of each item of Slowo(left)
+    static constexpr int right_twin = 1; // the number of each item of Slowo(right)
+    static constexpr int pair_lefts = 2; // the left number of each recorded pair
+    static constexpr int pair_rights = 3; // the right number of each recorded pair
+    static constexpr int left_numbers = 4; // "1" to nL, never changed after start-up
+    static constexpr int right_numbers = 5; // "1" to nR, likewise
+    // Prowerka: the text boxes.
+    static constexpr int explanation = 0; // the instructions, then explanations
+    static constexpr int verdict = 1; // "ДА" or "НЕ" for the selected pair, shown once evaluated
+    // Grafika: the picture boxes.
+    static constexpr int thumbnail = 0; // the picture of the current left expression
+    static constexpr int default_picture = 1; // shown when that expression has none
+
     // Visible controls.
-    tk::ControlArray<tk::ListBox> Slowo; // 0 left, 1 right (sorted), 2 recorded pairs
-    tk::ControlArray<tk::CommandButton> Uprawl; // Избрах, Върни, Оцени, Обясни
-    tk::Label Ndapis;
-    tk::ControlArray<tk::TextBox> Prowerka; // 0 instructions/explanation, 1 verdict
-    tk::ControlArray<tk::PictureBox> Grafika; // 0 thumbnail, 1 default picture
+    tk::ControlArray<tk::ListBox> Slowo;
+    tk::ControlArray<tk::CommandButton> Uprawl;
+    tk::Label Ndapis; // remaining count, then the score
+    tk::ControlArray<tk::TextBox> Prowerka;
+    tk::ControlArray<tk::PictureBox> Grafika;
     // Invisible working lists.
-    tk::ControlArray<tk::ListBox> dum_N; // 0-3 twins of the visible lists, 4-5 number tables
-    tk::ListBox Nastroiki; // item 0: number of correct combinations
+    tk::ControlArray<tk::ListBox> dum_N;
+    tk::ListBox Nastroiki; // item 0: the number of correct combinations
     tk::ControlArray<tk::ListBox> Cweta; // the appearance record
 
     int Correct_Pairs = 0;
-    std::int16_t Current_Left = 0;
+    std::int16_t Current_Left = 0; // 16 bits, as every counter and number of the window
 
     // Event handlers.
     void Slowo_Click(std::int16_t Index);
@@ -42,7 +66,9 @@ public:
 
     void close_requested() override { Izhod_Click(); }
 
-    bool evaluated() const { return !Uprawl[0].Enabled(); }
+    // The phase of the test run is read off "Избрах": enabled while the
+    // learner pairs, disabled once the test is evaluated.
+    bool evaluated() const { return !Uprawl[record].Enabled(); }
 
 protected:
     void Form_Load() override;
@@ -60,6 +86,13 @@ private:
     void Explain_Recorded_Pair();
     void Explain_Expression(std::int16_t k);
     void Show_Thumbnail(std::int16_t k);
+
+    // The expression numbers kept as text in the working lists, as numbers.
+    std::int16_t left_number(int row) const; // of Slowo(left) row
+    std::int16_t pair_left_number(int pair) const; // of recorded pair
+    bool pair_is_correct(int pair) const; // its two numbers are equal, compared as text
+    // The number of correct combinations that start-up stored in Nastroiki.
+    double correct_combinations() const;
 
     Program& program_;
     const content::Package& danni_;
