@@ -9,10 +9,10 @@ namespace appearance {
 
 namespace {
 
-    constexpr tk::Colour grey = 8421504;
-    constexpr tk::Colour red_text = 192;
-    constexpr tk::Colour green_text = 49152;
-    constexpr tk::Colour blue_text = 12582912;
+    constexpr tk::Colour grey = tk::rgb(128, 128, 128);
+    constexpr tk::Colour red_text = tk::rgb(192, 0, 0);
+    constexpr tk::Colour green_text = tk::rgb(0, 192, 0);
+    constexpr tk::Colour blue_text = tk::rgb(0, 0, 192);
     constexpr double label_points = 9.75;
     constexpr int slider_tops[] = { 1560, 2040, 2520 };
 
@@ -172,7 +172,7 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
     picColor.SetToolTipText("Получен изходен цвят");
     picColor.set_accessible_name("Получен цвят");
     picColor.set_tab_index(0);
-    Option1[0].SetValue(true);
+    Option1[form_colour].SetValue(true);
     add_menu_command(
         "mnu_zapis", "Запис", [this] { mnu_zapis_Click(); }, 0, "Ctrl+S");
     add_menu_command(
@@ -187,16 +187,16 @@ void Cwiat::Form_Load()
     Mixed_Color = 0;
     SetFontName(Cweta_.List(font_name_item));
 
-    List_font[0].Clear();
+    List_font[font_names].Clear();
     Fill_Font_List();
-    for (int i = 0; i < List_font[0].ListCount(); ++i)
-        if (List_font[0].List(i) == Cweta_.List(font_name_item))
-            List_font[0].SetListIndex(i);
+    for (int i = 0; i < List_font[font_names].ListCount(); ++i)
+        if (List_font[font_names].List(i) == Cweta_.List(font_name_item))
+            List_font[font_names].SetListIndex(i);
 
-    Text_Cv[0].SetFontSize(real_item(Cweta_, font_size_item));
-    for (int i = 0; i < List_font[1].ListCount(); ++i)
-        if (List_font[1].List(i) == Cweta_.List(font_size_item))
-            List_font[1].SetListIndex(i);
+    Text_Cv[sample].SetFontSize(real_item(Cweta_, font_size_item));
+    for (int i = 0; i < List_font[font_sizes].ListCount(); ++i)
+        if (List_font[font_sizes].List(i) == Cweta_.List(font_size_item))
+            List_font[font_sizes].SetListIndex(i);
 
     Opredeli_cwqt();
     for (int k = 0; k < 3; ++k)
@@ -205,7 +205,7 @@ void Cwiat::Form_Load()
 
 void Cwiat::Fill_Font_List()
 {
-    tk::ListBox& names = List_font[0];
+    tk::ListBox& names = List_font[font_names];
     names.Clear();
     for (std::string& name : application().screen().font_names())
         names.AddItem(std::move(name));
@@ -225,24 +225,24 @@ void Cwiat::cwetowe_RGB(const std::int32_t& colour)
 
 void Cwiat::Compose_Mixed_Color()
 {
-    Mixed_Color = tk::rgb(Slider1[0].Value(), Slider1[1].Value(), Slider1[2].Value());
+    Mixed_Color = tk::rgb(Slider1[red].Value(), Slider1[green].Value(), Slider1[blue].Value());
 }
 
 void Cwiat::Opredeli_cwqt()
 {
-    const tk::Colour form = whole_item(Cweta_, colour_item(0));
+    const tk::Colour form = whole_item(Cweta_, colour_item(form_colour));
     picColor.SetBackColor(form);
-    Option1[0].SetBackColor(form);
+    Option1[form_colour].SetBackColor(form);
 
-    const tk::Colour text_background = whole_item(Cweta_, colour_item(1));
-    Text_Cv[0].SetBackColor(text_background);
-    Option1[1].SetBackColor(text_background);
+    const tk::Colour field = whole_item(Cweta_, colour_item(text_background));
+    Text_Cv[sample].SetBackColor(field);
+    Option1[text_background].SetBackColor(field);
 
-    const tk::Colour text_colour = whole_item(Cweta_, colour_item(2));
-    Text_Cv[0].SetForeColor(text_colour);
-    Option1[2].SetBackColor(text_colour);
+    const tk::Colour text = whole_item(Cweta_, colour_item(text_colour));
+    Text_Cv[sample].SetForeColor(text);
+    Option1[text_colour].SetBackColor(text);
 
-    Option1[3].SetBackColor(whole_item(Cweta_, colour_item(3)));
+    Option1[button_colour].SetBackColor(whole_item(Cweta_, colour_item(button_colour)));
 
     for (int slot = 0; slot < 4; ++slot) {
         const std::int32_t colour = whole_item(Cweta_, colour_item(slot));
@@ -259,26 +259,26 @@ void Cwiat::Otdelni_Update()
         Label_ST[k].SetCaption(tk::text_from_number(Slider1[k].Value()));
 
     switch (Color_Slot) {
-    case 0:
+    case form_colour:
         SetBackColor(Mixed_Color);
-        Option1[0].SetBackColor(Mixed_Color);
+        Option1[form_colour].SetBackColor(Mixed_Color);
         break;
-    case 1:
-        Text_Cv[0].SetBackColor(Mixed_Color);
-        Option1[1].SetBackColor(Mixed_Color);
+    case text_background:
+        Text_Cv[sample].SetBackColor(Mixed_Color);
+        Option1[text_background].SetBackColor(Mixed_Color);
         break;
-    case 2:
-        Text_Cv[0].SetForeColor(Mixed_Color);
-        Option1[2].SetBackColor(Mixed_Color);
+    case text_colour:
+        Text_Cv[sample].SetForeColor(Mixed_Color);
+        Option1[text_colour].SetBackColor(Mixed_Color);
         break;
-    case 3:
-        Option1[3].SetBackColor(Mixed_Color);
+    case button_colour:
+        Option1[button_colour].SetBackColor(Mixed_Color);
         break;
     default:
         break;
     }
     picColor.SetBackColor(Mixed_Color);
-    Label_Cv[3].SetCaption(colour_line(Mixed_Color));
+    Label_Cv[colour_line_label].SetCaption(colour_line(Mixed_Color));
 }
 
 // ---------------------------------------------------------------- handlers
@@ -313,13 +313,13 @@ void Cwiat::List_font_Click(std::int16_t Index)
     const int selected = list.ListIndex();
     if (selected == -1)
         return;
-    if (Index == 0) {
+    if (Index == font_names) {
         const std::string name = list.List(selected);
-        Text_Cv[0].SetFontName(name);
+        Text_Cv[sample].SetFontName(name);
         Cweta_.SetList(font_name_item, name);
     } else {
-        Text_Cv[0].SetFontSize(tk::number_from_text(list.List(selected)));
-        const std::int16_t taken = tk::round_half_even_16(Text_Cv[0].FontSizeTaken());
+        Text_Cv[sample].SetFontSize(tk::number_from_text(list.List(selected)));
+        const std::int16_t taken = tk::round_half_even_16(Text_Cv[sample].FontSizeTaken());
         Cweta_.SetList(font_size_item, tk::text_from_number(taken));
     }
 }

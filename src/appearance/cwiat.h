@@ -22,6 +22,25 @@ public:
     // record: the main window's Cweta(0); look: what "Запис" changes.
     Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook look);
 
+    // The slots of the control arrays, by what they hold.
+    // Option1 and the record's colour slots: what a colour is for.
+    static constexpr int form_colour = 0; // the main window's background
+    static constexpr int text_background = 1; // its lists', text box's and label's background
+    static constexpr int text_colour = 2; // their text
+    static constexpr int button_colour = 3; // never applied; its option is hidden
+    // Slider1 and Label_ST: the colour components.
+    static constexpr int red = 0;
+    static constexpr int green = 1;
+    static constexpr int blue = 2;
+    // Label_Cv beyond the component letters (0 to 2) and slot names (5 to 8).
+    static constexpr int colour_line_label = 3;
+    static constexpr int size_caption = 4;
+    // List_font.
+    static constexpr int font_names = 0; // hidden, sorted
+    static constexpr int font_sizes = 1;
+    // Text_Cv.
+    static constexpr int sample = 0;
+
     tk::PictureBox picColor; // the mixed colour
     tk::ControlArray<tk::Label> Label_Cv; // 0-2 Ч З С, 3 colour line, 4 size caption, 5-8 slot names
     tk::ControlArray<tk::Slider> Slider1; // red, green, blue
