@@ -4,6 +4,7 @@
 #include "appearance/cwiat.h"
 #include "appearance/record.h"
 #include "content/package.h"
+#include "named_rows.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/collation.h"
@@ -106,6 +107,7 @@ struct ColourCase {
     int red, green, blue;
     const char* line;
 };
+ZT_ROW_PRINTS_ITS_MEANING(ColourCase)
 
 class ColourArithmetic : public testing::TestWithParam<ColourCase> { };
 
@@ -115,27 +117,28 @@ TEST_P(ColourArithmetic, SplitsComposesAndWritesTheColourLine)
     Session run;
     Cwiat& dialog = run.choose_color();
     dialog.cwetowe_RGB(c.colour);
-    EXPECT_EQ(dialog.Red_Part, c.red) << c.meaning;
-    EXPECT_EQ(dialog.Green_Part, c.green) << c.meaning;
-    EXPECT_EQ(dialog.Blue_Part, c.blue) << c.meaning;
+    EXPECT_EQ(dialog.Red_Part, c.red);
+    EXPECT_EQ(dialog.Green_Part, c.green);
+    EXPECT_EQ(dialog.Blue_Part, c.blue);
 
     // Mixing the same components with the sliders gives the colour back.
     run.move_slider(0, c.red);
     run.move_slider(1, c.green);
     run.move_slider(2, c.blue);
-    EXPECT_EQ(dialog.Mixed_Color, c.colour) << c.meaning;
-    EXPECT_EQ(dialog.Label_Cv[3].Caption(), c.line) << c.meaning;
-    EXPECT_EQ(appearance::colour_line(c.colour), c.line) << c.meaning;
+    EXPECT_EQ(dialog.Mixed_Color, c.colour);
+    EXPECT_EQ(dialog.Label_Cv[3].Caption(), c.line);
+    EXPECT_EQ(appearance::colour_line(c.colour), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColourArithmetic,
     testing::Values(ColourCase { "black", 0, 0, 0, 0, "Цвят в 10/16-тичен код = 0 /H0" },
-        ColourCase { "pure red", 255, 255, 0, 0, "Цвят в 10/16-тичен код = 255 /HFF" },
+        ColourCase { "pure_red", 255, 255, 0, 0, "Цвят в 10/16-тичен код = 255 /HFF" },
         ColourCase { "grey", 8421504, 128, 128, 128, "Цвят в 10/16-тичен код = 8421504 /H808080" },
-        ColourCase { "pure blue shows blue highest", 16711680, 0, 0, 255,
+        ColourCase { "pure_blue_shows_blue_highest", 16711680, 0, 0, 255,
             "Цвят в 10/16-тичен код = 16711680 /HFF0000" },
         ColourCase { "white", 16777215, 255, 255, 255, "Цвят в 10/16-тичен код = 16777215 /HFFFFFF" },
-        ColourCase { "magenta", 16711935, 255, 0, 255, "Цвят в 10/16-тичен код = 16711935 /HFF00FF" }));
+        ColourCase { "magenta", 16711935, 255, 0, 255, "Цвят в 10/16-тичен код = 16711935 /HFF00FF" }),
+    zt::ByMeaning());
 
 TEST(ColourArithmeticHighByte, SplittingIgnoresTheHighestByte)
 {

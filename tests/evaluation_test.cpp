@@ -1,5 +1,6 @@
 // Evaluation and explanation: scores, verdicts, the buttons of both phases,
 // the rule for "Оцени" and the explanation text.
+#include "named_rows.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -58,10 +59,7 @@ struct ScoreCase {
     const char* score;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(ScoreCase)
 
 class Score : public testing::TestWithParam<ScoreCase> { };
 
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Score,
             "Верни: 100%" },
         ScoreCase { "left_expressions_without_partner_are_wrong", zt::five_left_three_right,
             Numbers { { 4, 1 }, { 5, 2 }, { 3, 3 } }, 1, "Верни: 33%" }),
-    [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.meaning); });
+    zt::ByMeaning());
 
 TEST(Verdict, ShowsEachSelectedPairOnItsColourAfterTheEvaluation)
 {
@@ -191,10 +189,7 @@ struct NextClick {
     void (zt::Session::*click)();
 };
 
-void PrintTo(const NextClick& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(NextClick)
 
 class TheClickAfterThe13thPair : public testing::TestWithParam<NextClick> { };
 
@@ -213,8 +208,8 @@ TEST_P(TheClickAfterThe13thPair, EnablesEvaluateBeforeItsOwnActionRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateButton, TheClickAfterThe13thPair,
-    testing::Values(NextClick { "Избрах", &zt::Session::record },
-        NextClick { "Върни", &zt::Session::withdraw }, NextClick { "Обясни", &zt::Session::explain }),
+    testing::Values(NextClick { "record", &zt::Session::record },
+        NextClick { "withdraw", &zt::Session::withdraw }, NextClick { "explain", &zt::Session::explain }),
     [](const auto& info) {
         return std::string(info.index == 0 ? "Record" : info.index == 1 ? "Withdraw" : "Explain");
     });

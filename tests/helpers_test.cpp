@@ -1,8 +1,13 @@
+#include "named_rows.h"
 #include "number_cases.h"
 #include "toolkit/helpers.h"
 
 #include <gtest/gtest.h>
 #include <string>
+
+namespace zt {
+ZT_ROW_PRINTS_ITS_MEANING(NumberCase)
+} // namespace zt
 
 namespace {
 
@@ -19,8 +24,7 @@ TEST_P(NumberFromText, LenientAndStrict)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFromText, testing::ValuesIn(zt::number_cases),
-    [](const testing::TestParamInfo<zt::NumberCase>& info) { return std::string(info.param.meaning); });
+INSTANTIATE_TEST_SUITE_P(Table, NumberFromText, testing::ValuesIn(zt::number_cases), zt::ByMeaning());
 
 TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour)
 {

@@ -1,5 +1,6 @@
 // The toolkit contract the windows rely on: list boxes, buttons, sliders and
 // the lifecycle of windows.
+#include "named_rows.h"
 #include "support.h"
 
 #include <functional>
@@ -26,10 +27,7 @@ struct ListCase {
     int clicks; // clicks raised by the action
 };
 
-void PrintTo(const ListCase& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(ListCase)
 
 class ListBoxContract : public testing::TestWithParam<ListCase> { };
 
@@ -142,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ListBoxContract,
             { "а", "б" }, 0, 1 },
         ListCase { "the_learner_selecting_a_row_raises_one_click", true, { "б", "а" }, -1,
             [](tk::ListBox& l) { l.learner_select(1); }, { "а", "б" }, 1, 1 }),
-    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.meaning); });
+    zt::ByMeaning());
 
 // The exchange Slowo_Click and dum_N_Click rely on: a click handler that
 // assigns another list, whose handler assigns the first list back the value

@@ -1,5 +1,6 @@
 // Choosing and pairing expressions: "Избрах", "Върни", the remaining count and
 // the selection of recorded pairs before the evaluation.
+#include "named_rows.h"
 #include "support.h"
 
 #include <functional>
@@ -55,10 +56,7 @@ struct RecordCase {
     Strings pairs;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(RecordCase)
 
 class RecordGuard : public testing::TestWithParam<RecordCase> { };
 
@@ -100,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordGuard,
                 s.record();
             },
             { "старшина мичман" } }),
-    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.meaning); });
+    zt::ByMeaning());
 
 struct RemainingCase {
     const char* meaning;
@@ -110,10 +108,7 @@ struct RemainingCase {
     const char* remaining;
 };
 
-void PrintTo(const RemainingCase& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(RemainingCase)
 
 class Remaining : public testing::TestWithParam<RemainingCase> { };
 
@@ -141,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Remaining,
             "five_left_three_right_after_one_pair", zt::five_left_three_right, 1, false, "Остават: 2" },
         RemainingCase { "five_left_three_right_with_the_right_side_used_up", zt::five_left_three_right, 3,
             false, "Остават: 0" }),
-    [](const testing::TestParamInfo<RemainingCase>& info) { return std::string(info.param.meaning); });
+    zt::ByMeaning());
 
 struct WithdrawCase {
     const char* meaning;
@@ -154,10 +149,7 @@ struct WithdrawCase {
     const char* remaining;
 };
 
-void PrintTo(const WithdrawCase& c, std::ostream* os)
-{
-    *os << c.meaning;
-}
+ZT_ROW_PRINTS_ITS_MEANING(WithdrawCase)
 
 class Withdraw : public testing::TestWithParam<WithdrawCase> { };
 
@@ -209,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Withdraw,
             "Остават: 17" },
         WithdrawCase { "without_a_selected_pair_does_nothing", 3, -1,
             { "сержант подофицер", "редник капрал", "майор мичман" }, -1, nullptr, nullptr, "Остават: 14" }),
-    [](const testing::TestParamInfo<WithdrawCase>& info) { return std::string(info.param.meaning); });
+    zt::ByMeaning());
 
 TEST(Withdraw, AReturnedExpressionStandsAtItsPlaceAndCanBePairedAgain)
 {

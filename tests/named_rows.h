@@ -1,0 +1,27 @@
+// Tables of parameterised tests: every row type has a `meaning`, which names
+// the row's test and stands for the row in failure messages, so a table is
+// its struct, its rows and its test body.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace zt {
+
+// The name of a row's test: its meaning (letters, digits and underscores).
+struct ByMeaning {
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& info) const
+    {
+        return std::string(info.param.meaning);
+    }
+};
+
+} // namespace zt
+
+// Lets GoogleTest print a row by its meaning; write it after the row's struct.
+#define ZT_ROW_PRINTS_ITS_MEANING(Row)                                                                       \
+    inline void PrintTo(const Row& row, std::ostream* os)                                                    \
+    {                                                                                                        \
+        *os << row.meaning;                                                                                  \
+    }
