@@ -9,7 +9,8 @@
 // argument (its second is when to end, in milliseconds); the peak
 // memory is the child's maximum resident set size from wait4. One unmeasured
 // run of each comes first, so both start with warm file caches. Prints one
-// line per run, the medians, and the two ratios (program / reference).
+// line per run, the medians, and the two ratios (program / reference): the
+// median of the runs' pair ratios and their spread.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -112,7 +113,17 @@ int main(int argc, char* argv[])
     for (int p = 0; p < 2; ++p)
         std::printf(
             "median %s first_paint_ms %.1f peak_kib %.0f\n", names[p], median(paint[p]), median(memory[p]));
-    std::printf("first_paint_ratio %.3f\n", median(paint[0]) / median(paint[1]));
-    std::printf("peak_memory_ratio %.3f\n", median(memory[0]) / median(memory[1]));
+    // Each run measures the two programs one right after the other, so the
+    // ratio of a pair is taken under the same load; the median of the pairs'
+    // ratios is the figure, the lowest and highest its spread.
+    const auto report = [&](const char* name, const std::vector<double>(&values)[2]) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < values[0].size(); ++i)
+            ratios.push_back(values[0][i] / values[1][i]);
+        const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+        std::printf("%s %.3f spread %.3f-%.3f pairs %zu\n", name, median(ratios), *low, *high, ratios.size());
+    };
+    report("first_paint_ratio", paint);
+    report("peak_memory_ratio", memory);
     return 0;
 }

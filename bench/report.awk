@@ -1,0 +1,93 @@
+# The table that scripts/bench prints, from the Google Benchmark figures
+# (a TSV file: name, then wall-clock median, slowest and processor time, in
+# milliseconds) and the whole-process launcher's output (-v paint=FILE).
+# -v machine=TEXT describes the machine. Ends with four lines for scripts:
+#   startup_ms_10922, max_action_ms_10922, first_paint_ratio, peak_memory_ratio
+# the two ratios followed by their spread over the measured pairs.
+BEGIN {
+    FS = "\t"
+    nactions = split("startup select_left select_right record withdraw evaluate explain_pairing explain_evaluated", action, " ")
+    split("start-up select-L select-R Избрах Върни Оцени Обясни-1 Обясни-2", header, " ")
+    # The exponent of n log n between 1000 and 10922.
+    bound = log((10922 * log(10922)) / (1000 * log(1000))) / log(10922 / 1000)
+}
+$2 == "error" { print "benchmark failed: " $1 ": " $3 > "/dev/stderr"; failed = 1; next }
+{
+    split($1, part, "/")
+    key = part[1] SUBSEP part[2] SUBSEP part[3]
+    wall[key] = $3; slowest[key] = $4; cpu[key] = $5
+}
+# Right-aligns text in width characters (UTF-8 letters count once).
+function pad(text, width,    letters) {
+    letters = text
+    gsub(/[\200-\277]/, "", letters)
+    while (length(letters) < width) { text = " " text; letters = " " letters }
+    return text
+}
+function cell(v) { return v == "" ? "-" : sprintf("%.4f", v) }
+function row(label, table, family, size,    line, i) {
+    line = sprintf("%-17s", label)
+    for (i = 1; i <= nactions; ++i)
+        line = line pad(cell(table[family, action[i], size]), 11)
+    print line
+}
+END {
+    print ""
+    print "Machine: " machine
+    print "Milliseconds for one start-up or one action: median of the runs, wall clock;"
+    print "slowest: the slowest single run."
+    line = sprintf("%-17s", "size")
+    for (i = 1; i <= nactions; ++i) line = line pad(header[i], 11)
+    print line
+    split("17 100 1000 10922", sizes, " ")
+    for (s = 1; s <= 4; ++s) row(sizes[s], wall, "headless", sizes[s])
+    row("10922 qt", wall, "qt", 10922)
+    row("10922 slowest", slowest, "headless", 10922)
+    row("10922 qt slowest", slowest, "qt", 10922)
+    line = sprintf("%-17s", "exponent")
+    for (i = 1; i <= nactions; ++i) {
+        a = wall["headless", action[i], 1000]; b = wall["headless", action[i], 10922]
+        if (a > 0 && b > 0)
+            line = line pad(sprintf("%.2f", log(b / a) / log(10922 / 1000)), 11)
+        else
+            line = line pad("-", 11)
+    }
+    print line
+    line = sprintf("%-17s", "exponent (cpu)")
+    for (i = 1; i <= nactions; ++i) {
+        a = cpu["headless", action[i], 1000]; b = cpu["headless", action[i], 10922]
+        if (a >= 0.01 && b > 0)
+            line = line pad(sprintf("%.2f", log(b / a) / log(10922 / 1000)), 11)
+        else
+            line = line pad("-", 11)
+    }
+    print line
+    printf "exponent: e in time ~ n^e from 1000 to 10922 per side, fitted to the headless medians\n"
+    printf "above (wall clock) and to the median processor time of the same actions (cpu, only\n"
+    printf "where it is 10 us or more); n log n is %.2f. Actions under 1 us are at the clock's\n", bound
+    printf "resolution and their exponents say little.\n"
+    print "Обясни-1: during pairing; Обясни-2: after the evaluation."
+    print "qt: through the Qt binding on the offscreen platform, layout and painting included."
+
+    startup = wall["headless", "startup", 10922]
+    if (wall["qt", "startup", 10922] > startup) startup = wall["qt", "startup", 10922]
+    max_action = 0
+    for (k in wall) {
+        split(k, part, SUBSEP)
+        if (part[3] == 10922 && part[2] != "startup" && part[2] != "package" && wall[k] > max_action)
+            max_action = wall[k]
+    }
+    while ((getline line < paint) > 0) {
+        n = split(line, f, " ")
+        if (f[1] == "median")
+            printf "whole process, %-9s: first paint %6.1f ms, peak memory %6d KiB (medians)\n", f[2], f[4], f[6]
+        else if (f[1] == "first_paint_ratio") first_paint_ratio = f[2] " spread " f[4] " pairs " f[6]
+        else if (f[1] == "peak_memory_ratio") peak_memory_ratio = f[2] " spread " f[4] " pairs " f[6]
+    }
+    print ""
+    printf "startup_ms_10922 %.3f\n", startup
+    printf "max_action_ms_10922 %.3f\n", max_action
+    print "first_paint_ratio " first_paint_ratio
+    print "peak_memory_ratio " peak_memory_ratio
+    if (failed) exit 1
+}
