@@ -5,9 +5,8 @@
 #include "appearance/record.h"
 #include "content/package.h"
 #include "named_rows.h"
-#include "run/program.h"
 #include "run/zol.h"
-#include "toolkit/qt/collation.h"
+#include "support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,74 +19,7 @@ namespace {
 
 using appearance::Cwiat;
 
-// A machine with a fixed set of fonts; realised sizes may be off by a fixed
-// amount, as a screen that only has certain sizes would make them.
-class FixedScreen : public tk::Screen {
-public:
-    std::vector<std::string> fonts { "Verdana", "Times New Roman", "Arial", "Courier New" };
-    double size_drift = 0.0;
-
-    std::vector<std::string> font_names() const override { return fonts; }
-    double font_size_taken(const std::string&, double requested) const override
-    {
-        return requested + size_drift;
-    }
-};
-
-class Session {
-public:
-    explicit Session(
-        std::vector<std::string> fonts = { "Verdana", "Times New Roman", "Arial", "Courier New" },
-        double size_drift = 0.0)
-    {
-        screen_.fonts = std::move(fonts);
-        screen_.size_drift = size_drift;
-        zol_ = &program_.start();
-    }
-
-    run::ZOL& zol() { return *zol_; }
-    tk::Application& application() { return app_; }
-
-    // The learner's actions.
-    Cwiat& choose_color()
-    {
-        zol_->learner_menu(1); // "Color"
-        return dialog();
-    }
-    Cwiat& dialog()
-    {
-        Cwiat* open = program_.colour_dialog.loaded();
-        EXPECT_NE(open, nullptr);
-        return *open;
-    }
-    bool dialog_open() const { return program_.colour_dialog.loaded() != nullptr; }
-    void pick_slot(int slot) { dialog().Option1[slot].learner_click(); }
-    void move_slider(int component, int value) { dialog().Slider1[component].learner_move(value); }
-    void pick_size(const std::string& points)
-    {
-        tk::ListBox& sizes = dialog().List_font[1];
-        sizes.learner_select(sizes.FindFirst(points));
-    }
-    void zapis() { dialog().learner_menu(0); }
-    void otkaz() { dialog().learner_menu(1); }
-
-    // The record, item by item.
-    std::string record(int item) { return zol_->Cweta[0].List(item); }
-    std::vector<std::string> whole_record()
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < zol_->Cweta[0].ListCount(); ++i)
-            items.push_back(zol_->Cweta[0].List(i));
-        return items;
-    }
-
-private:
-    tk::qt::BulgarianCollation collation_;
-    FixedScreen screen_;
-    tk::Application app_ { collation_, screen_ };
-    run::Program program_ { app_, content::builtin_test() };
-    run::ZOL* zol_ = nullptr;
-};
+using Session = zt::Session;
 
 std::vector<int> sliders(const Cwiat& dialog)
 {
@@ -252,15 +184,15 @@ TEST(ColourDialog, ChoosingASlotAgainLoadsEachChannelIntoItsOwnSlider)
     Cwiat& dialog = run.choose_color();
     run.move_slider(0, 0);
     run.move_slider(2, 255);
-    ASSERT_EQ(run.record(3), "16711680"); // pure blue
+    ASSERT_EQ(run.record_item(3), "16711680"); // pure blue
     run.pick_slot(1);
     run.pick_slot(0);
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 0, 0, 255 }));
     run.move_slider(0, 10);
-    EXPECT_EQ(run.record(3), "16711690");
-    EXPECT_EQ(run.record(4), "10");
-    EXPECT_EQ(run.record(5), "0");
-    EXPECT_EQ(run.record(6), "255");
+    EXPECT_EQ(run.record_item(3), "16711690");
+    EXPECT_EQ(run.record_item(4), "10");
+    EXPECT_EQ(run.record_item(5), "0");
+    EXPECT_EQ(run.record_item(6), "255");
 }
 
 TEST(ColourDialog, MovingRedOnTheFormColour)
@@ -268,15 +200,15 @@ TEST(ColourDialog, MovingRedOnTheFormColour)
     Session run;
     Cwiat& dialog = run.choose_color();
     run.move_slider(0, 0);
-    EXPECT_EQ(run.record(4), "0");
-    EXPECT_EQ(run.record(3), "0");
+    EXPECT_EQ(run.record_item(4), "0");
+    EXPECT_EQ(run.record_item(3), "0");
     EXPECT_EQ(dialog.BackColor(), 0);
     EXPECT_EQ(dialog.picColor.BackColor(), 0);
     EXPECT_EQ(dialog.Option1[0].BackColor(), 0);
     EXPECT_EQ(value_labels(dialog), (std::vector<std::string> { "0", "0", "0" }));
     EXPECT_EQ(dialog.Label_Cv[3].Caption(), "Цвят в 10/16-тичен код = 0 /H0");
     // Other slots and the sample stay as they were.
-    EXPECT_EQ(run.record(7), "16777215");
+    EXPECT_EQ(run.record_item(7), "16777215");
     EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16777215);
 }
 
@@ -286,13 +218,13 @@ TEST(ColourDialog, MovingGreenOnTheTextBackground)
     Cwiat& dialog = run.choose_color();
     run.pick_slot(1);
     run.move_slider(1, 0);
-    EXPECT_EQ(run.record(9), "0");
-    EXPECT_EQ(run.record(7), "16711935");
+    EXPECT_EQ(run.record_item(9), "0");
+    EXPECT_EQ(run.record_item(7), "16711935");
     EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16711935);
     EXPECT_EQ(dialog.Option1[1].BackColor(), 16711935);
     EXPECT_EQ(dialog.picColor.BackColor(), 16711935);
     EXPECT_EQ(dialog.BackColor(), 8421504); // the form colour is not being edited
-    EXPECT_EQ(run.record(3), "128");
+    EXPECT_EQ(run.record_item(3), "128");
 }
 
 TEST(ColourDialog, MovingOnTheTextColourRecoloursTheSampleText)
@@ -302,8 +234,8 @@ TEST(ColourDialog, MovingOnTheTextColourRecoloursTheSampleText)
     run.pick_slot(2);
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 8, 0, 0 }));
     run.move_slider(2, 255);
-    EXPECT_EQ(run.record(14), "255");
-    EXPECT_EQ(run.record(11), "16711688");
+    EXPECT_EQ(run.record_item(14), "255");
+    EXPECT_EQ(run.record_item(11), "16711688");
     EXPECT_EQ(dialog.Text_Cv[0].ForeColor(), 16711688);
     EXPECT_EQ(dialog.Option1[2].BackColor(), 16711688);
     EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16777215);
@@ -315,16 +247,17 @@ TEST(ColourDialog, PickingASizeWritesItAtOnce)
     Cwiat& dialog = run.choose_color();
     run.pick_size("9");
     EXPECT_DOUBLE_EQ(dialog.Text_Cv[0].Font().size, 9.0);
-    EXPECT_EQ(run.record(2), "9");
+    EXPECT_EQ(run.record_item(2), "9");
     EXPECT_DOUBLE_EQ(run.zol().Slowo[0].Font().size, 12.0); // not applied before "Запис"
 }
 
 TEST(ColourDialog, RecordKeepsTheSizeTheScreenRealised)
 {
-    Session run({ "Times New Roman" }, -0.5); // asked 11, the screen draws 10.5
+    Session run(content::builtin_test(),
+        zt::FakeScreen({ "Times New Roman" }, -0.5)); // asked 11, the screen draws 10.5
     run.choose_color();
     run.pick_size("11");
-    EXPECT_EQ(run.record(2), "10"); // nearest whole, the half to the even neighbour
+    EXPECT_EQ(run.record_item(2), "10"); // nearest whole, the half to the even neighbour
 }
 
 // ---------------------------------------------------------------- closing and reopening
@@ -341,7 +274,7 @@ TEST(ColourDialog, OtkazKeepsTheMainWindowButTheRecordRemembers)
     EXPECT_FALSE(run.dialog_open());
     EXPECT_EQ(run.zol().BackColor(), 32768);
     EXPECT_EQ(run.zol().Slowo[0].BackColor(), -1);
-    EXPECT_EQ(run.record(3), "16711680");
+    EXPECT_EQ(run.record_item(3), "16711680");
 
     // Reopening starts afresh on slot 0 with the changed values.
     Cwiat& again = run.choose_color();
@@ -365,7 +298,7 @@ TEST(ColourDialog, CloseBoxActsAsOtkaz)
     run.dialog().close_requested();
     EXPECT_FALSE(run.dialog_open());
     EXPECT_EQ(run.zol().BackColor(), 32768);
-    EXPECT_EQ(run.record(5), "200");
+    EXPECT_EQ(run.record_item(5), "200");
 }
 
 TEST(ColourDialog, ZapisRightAfterOpeningAppliesTheShippedLook)
@@ -432,7 +365,7 @@ TEST(ColourDialog, ColorAgainOnlyBringsTheOpenDialogForward)
     EXPECT_EQ(second.Color_Slot, 2);
     EXPECT_EQ(sliders(second), (std::vector<int> { 40, 0, 0 }));
     EXPECT_EQ(value_labels(second), (std::vector<std::string> { "40", "0", "0" }));
-    EXPECT_EQ(run.record(12), "40");
+    EXPECT_EQ(run.record_item(12), "40");
 }
 
 TEST(ColourDialog, ExitClosesTheDialogWithEverythingElse)
@@ -447,26 +380,26 @@ TEST(ColourDialog, ExitClosesTheDialogWithEverythingElse)
 
 TEST(ColourDialog, MachineWithoutTheRecordsFont)
 {
-    Session run({ "DejaVu Serif", "Arial" });
+    Session run(content::builtin_test(), zt::FakeScreen({ "DejaVu Serif", "Arial" }));
     Cwiat& dialog = run.choose_color();
     EXPECT_EQ(dialog.List_font[0].ListCount(), 2);
     EXPECT_EQ(dialog.List_font[0].ListIndex(), -1);
     EXPECT_EQ(dialog.Text_Cv[0].Font().name, "Times New Roman"); // the design font, substituted on screen
-    EXPECT_EQ(run.record(1), "Times New Roman");
+    EXPECT_EQ(run.record_item(1), "Times New Roman");
     run.zapis();
     EXPECT_EQ(run.zol().Slowo[1].Font().name, "Times New Roman"); // applied all the same
 }
 
 TEST(ColourDialog, RecordsFontIsSelectedAndShownInTheSample)
 {
-    Session run({ "DejaVu Serif", "Arial" });
+    Session run(content::builtin_test(), zt::FakeScreen({ "DejaVu Serif", "Arial" }));
     tk::ListBox& record = run.zol().Cweta[0];
     record.SetList(1, "Arial");
     Cwiat& dialog = run.choose_color();
     EXPECT_EQ(dialog.List_font[0].List(dialog.List_font[0].ListIndex()), "Arial");
     EXPECT_EQ(dialog.Font().name, "Arial");
     EXPECT_EQ(dialog.Text_Cv[0].Font().name, "Arial");
-    EXPECT_EQ(run.record(1), "Arial");
+    EXPECT_EQ(run.record_item(1), "Arial");
     EXPECT_EQ(record.ListCount(), appearance::record_items);
 }
 

@@ -7,9 +7,10 @@
 
 namespace zt {
 
-std::vector<std::string> FakeScreen::font_names() const
+FakeScreen::FakeScreen(std::vector<std::string> fonts, double size_drift)
+    : fonts_(std::move(fonts))
+    , size_drift_(size_drift)
 {
-    return { "Arial", "Courier New", "Times New Roman" };
 }
 
 const tk::Collation& bulgarian()
@@ -55,8 +56,9 @@ std::vector<std::string> numbers_up_to(int n)
 
 // ---------------------------------------------------------------- Session
 
-Session::Session(std::shared_ptr<const content::Package> package)
-    : application_(bulgarian(), screen_)
+Session::Session(std::shared_ptr<const content::Package> package, FakeScreen screen)
+    : screen_(std::move(screen))
+    , application_(bulgarian(), screen_)
     , program_(application_, std::move(package))
     , zol_(&program_.start())
 {
@@ -117,7 +119,51 @@ void Session::explain()
 
 void Session::click_thumbnail()
 {
-    zol_->Grafika[0].learner_click();
+    zol_->Grafika[run::ZOL::thumbnail].learner_click();
+}
+
+appearance::Cwiat& Session::choose_color()
+{
+    zol_->learner_menu(1); // "Color"
+    return dialog();
+}
+
+appearance::Cwiat& Session::dialog()
+{
+    appearance::Cwiat* open = program_.colour_dialog.loaded();
+    EXPECT_NE(open, nullptr) << "the colour dialog is not open";
+    return *open;
+}
+
+bool Session::dialog_open() const
+{
+    return program_.colour_dialog.loaded() != nullptr;
+}
+
+void Session::pick_slot(int slot)
+{
+    dialog().Option1[slot].learner_click();
+}
+
+void Session::move_slider(int component, int value)
+{
+    dialog().Slider1[component].learner_move(value);
+}
+
+void Session::pick_size(const std::string& points)
+{
+    tk::ListBox& sizes = dialog().List_font[appearance::Cwiat::font_sizes];
+    sizes.learner_select(sizes.FindFirst(points));
+}
+
+void Session::zapis()
+{
+    dialog().learner_menu(0);
+}
+
+void Session::otkaz()
+{
+    dialog().learner_menu(1);
 }
 
 // ---------------------------------------------------------------- fixture packages

@@ -3,6 +3,7 @@
 // learner's actions on the real controls, and the fixture packages.
 #pragma once
 
+#include "appearance/cwiat.h"
 #include "content/package.h"
 #include "pictures/zol_graphika.h"
 #include "run/program.h"
@@ -15,10 +16,22 @@
 
 namespace zt {
 
-// A machine with a fixed set of fonts.
+// A machine with a fixed set of fonts; realised sizes may be off by a fixed
+// amount, as a screen that only has certain sizes would make them.
 class FakeScreen : public tk::Screen {
 public:
-    std::vector<std::string> font_names() const override;
+    explicit FakeScreen(
+        std::vector<std::string> fonts = { "Verdana", "Times New Roman", "Arial", "Courier New" },
+        double size_drift = 0.0);
+    std::vector<std::string> font_names() const override { return fonts_; }
+    double font_size_taken(const std::string&, double requested) const override
+    {
+        return requested + size_drift_;
+    }
+
+private:
+    std::vector<std::string> fonts_;
+    double size_drift_;
 };
 
 // The order of the sorted lists, one instance for all tests.
@@ -37,7 +50,8 @@ std::vector<std::string> numbers_up_to(int n);
 // One run of the program on a package, started as the program starts.
 class Session {
 public:
-    explicit Session(std::shared_ptr<const content::Package> package = content::builtin_test());
+    explicit Session(std::shared_ptr<const content::Package> package = content::builtin_test(),
+        FakeScreen screen = FakeScreen());
 
     run::ZOL& zol() { return *zol_; }
     const content::Package& package() const { return program_.package(); }
@@ -56,6 +70,19 @@ public:
     void evaluate();
     void explain();
     void click_thumbnail();
+
+    // The learner in the colour and font dialog.
+    appearance::Cwiat& choose_color(); // "Color" in the main window
+    appearance::Cwiat& dialog(); // the open dialog
+    bool dialog_open() const;
+    void pick_slot(int slot);
+    void move_slider(int component, int value);
+    void pick_size(const std::string& points);
+    void zapis();
+    void otkaz();
+    // The appearance record, item by item.
+    std::string record_item(int item) const { return zol_->Cweta[0].List(item); }
+    std::vector<std::string> whole_record() const { return items(zol_->Cweta[0]); }
 
     // What the learner sees.
     std::string remaining() const { return zol_->Ndapis.Caption(); }
