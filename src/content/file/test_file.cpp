@@ -377,12 +377,18 @@ namespace {
             for (const Row* row : rows) {
                 const std::string& text = *row->text[side];
                 auto [found, inserted] = first.emplace(text, row);
-                if (!inserted)
-                    problem(at(row->text_where[side],
-                        "the " + name + " expression " + in_quotes(text) + " stands twice, on lines "
-                            + std::to_string(found->second->text_where[side].begin.line) + " and "
-                            + std::to_string(row->text_where[side].begin.line)
-                            + "; each text may stand once on a side"));
+                if (inserted)
+                    continue;
+                // Rows with both sides come first in the package: name the two lines in file order.
+                const toml::source_region& one = found->second->text_where[side];
+                const toml::source_region& other = row->text_where[side];
+                const bool one_first = one.begin < other.begin;
+                const toml::source_region& earlier = one_first ? one : other;
+                const toml::source_region& later = one_first ? other : one;
+                problem(at(later,
+                    "the " + name + " expression " + in_quotes(text) + " stands twice, on lines "
+                        + std::to_string(earlier.begin.line) + " and " + std::to_string(later.begin.line)
+                        + "; each text may stand once on a side"));
             }
         }
 

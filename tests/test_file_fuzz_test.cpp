@@ -1,0 +1,134 @@
+// Random mutations of valid test files, fed to the checker. ZOL_FUZZ_FILES sets
+// how many mutated files it reads (default 400); the seed is fixed, so a
+// failure repeats, and the failing text is printed. Whatever the text, the
+// checker must end quickly and either refuse it with located messages or
+// build a sound package.
+#include "content/file/test_file.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace {
+
+int fuzz_files()
+{
+    const char* text = std::getenv("ZOL_FUZZ_FILES");
+    if (text && *text) {
+        const int n = std::atoi(text);
+        if (n > 0)
+            return n;
+    }
+    return 400;
+}
+
+std::string example(const std::string& name)
+{
+    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+content::PictureLoad any_png(const std::string& path)
+{
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0)
+        return { nullptr, "not an image the program can show" };
+    return { tk::Picture::filled(3, 2, 0xff000000), {} };
+}
+
+// Pieces that make the checker take its less common paths.
+constexpr std::array<const char*, 34> tokens = { "[[pair]]\n", "[layout]\n", "[pair]\n",
+    "left = ", "right = ", "rigth = ", "explanation = ", "picture = ", "title = ", "instructions = ",
+    "width = ", "left_list = ", "\"", "\"\"\"", "'", "\n", "\r\n", "=", "[", "]", "{", "}", ",", "#", "0",
+    "-1", "99999", "1.5", "\\u0000", "\\n", "ж", "\xff", "\"pictures/x.txt\"", "[1, 2]" };
+
+std::string mutated(std::string text, std::mt19937& random)
+{
+    const auto pick
+        = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const int edits = 1 + static_cast<int>(pick(4));
+    for (int e = 0; e < edits; ++e) {
+        const std::size_t at = pick(text.size() + 1);
+        switch (pick(5)) {
+        case 0: // one byte changed
+            if (at < text.size())
+                text[at] = static_cast<char>(pick(256));
+            break;
+        case 1: // a piece inserted
+            text.insert(at, tokens[pick(tokens.size())]);
+            break;
+        case 2: // a stretch removed
+            text.erase(at, pick(40));
+            break;
+        case 3: { // a line repeated
+            const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+            const std::size_t begin = start == std::string::npos ? 0 : start + 1;
+            const std::size_t end = text.find('\n', begin);
+            const std::string line = text.substr(begin, end == std::string::npos ? end : end - begin + 1);
+            text.insert(begin, line);
+            break;
+        }
+        default: // a stretch moved elsewhere
+            if (at < text.size()) {
+                const std::string piece = text.substr(at, pick(60));
+                text.erase(at, piece.size());
+                text.insert(pick(text.size() + 1), piece);
+            }
+        }
+    }
+    return text;
+}
+
+TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages)
+{
+    const std::array<std::string, 3> seeds = { example("lica-na-figuri.toml"),
+        example("avtori-i-tvorbi.toml"), example("armeiski-chinove.toml") };
+    for (const std::string& seed : seeds)
+        ASSERT_TRUE(content::read_test_file(seed, "/t", any_png).ok());
+
+    std::mt19937 random(20261212);
+    const int n = fuzz_files();
+    int refused = 0;
+    double slowest_ms = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        const std::string text = mutated(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
+        const auto before = std::chrono::steady_clock::now();
+        const content::TestFile test = content::read_test_file(text, "/t", any_png);
+        const double ms
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+        slowest_ms = std::max(slowest_ms, ms);
+        ASSERT_LT(ms, 2000.0) << "file " << i << " took too long:\n" << text;
+
+        const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        if (!test.ok()) {
+            ++refused;
+            for (const content::FileProblem& problem : test.problems) {
+                ASSERT_FALSE(problem.message.empty()) << text;
+                ASSERT_GE(problem.column, 1) << text;
+                ASSERT_GE(problem.line, 1) << text;
+                ASSERT_LE(problem.line, lines) << content::located("file", problem) << "\n" << text;
+            }
+        } else {
+            ASSERT_TRUE(content::package_faults(test.content).empty()) << text;
+            const content::Package package(test.content);
+            ASSERT_GE(package.Danni(0).ListCount(), 1);
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("fuzzed %d files: %d refused, %d accepted; %.1f s in all, slowest %.1f ms\n", n, refused,
+        n - refused, seconds, slowest_ms);
+    // Mutations that keep a file valid are common enough that both answers are exercised.
+    if (n >= 100) {
+        EXPECT_GT(refused, 0);
+        EXPECT_LT(refused, n);
+    }
+}
+
+} // namespace
