@@ -48,14 +48,27 @@ constexpr std::array<const char*, 34> tokens = { "[[pair]]\n", "[layout]\n", "[p
     "width = ", "left_list = ", "\"", "\"\"\"", "'", "\n", "\r\n", "=", "[", "]", "{", "}", ",", "#", "0",
     "-1", "99999", "1.5", "\\u0000", "\\n", "ж", "\xff", "\"pictures/x.txt\"", "[1, 2]" };
 
+// Whole lines that keep the file's syntax and break one rule or another.
+constexpr std::array<const char*, 14> rule_lines = { "[[pair]]\n", "left = \"квадрат\"\n",
+    "right = \"S = a²\"\n", "left = \"\"\n", "right = \"a\\nb\"\n", "explanation = [\"ред\", \"\"]\n",
+    "picture = \"pictures/x.txt\"\n", "picture = \"pictures/y.png\"\n", "[layout]\n", "width = 5000\n",
+    "right_list = [100, 20000]\n", "title = \"\"\n", "rigth = \"x\"\n", "[[pair]]\nright = \"само\"\n" };
+
 std::string mutated(std::string text, std::mt19937& random)
 {
     const auto pick
         = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    // Half the files change by whole lines only, so most of them keep their
+    // syntax and reach the rules.
+    const bool whole_lines = pick(2) == 0;
     const int edits = 1 + static_cast<int>(pick(4));
     for (int e = 0; e < edits; ++e) {
         const std::size_t at = pick(text.size() + 1);
-        switch (pick(5)) {
+        const std::size_t line_start = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+        const std::size_t begin = line_start == std::string::npos ? 0 : line_start + 1;
+        const std::size_t end = text.find('\n', begin);
+        const std::size_t line_length = end == std::string::npos ? text.size() - begin : end - begin + 1;
+        switch (whole_lines ? 3 + pick(3) : pick(7)) {
         case 0: // one byte changed
             if (at < text.size())
                 text[at] = static_cast<char>(pick(256));
@@ -66,14 +79,15 @@ std::string mutated(std::string text, std::mt19937& random)
         case 2: // a stretch removed
             text.erase(at, pick(40));
             break;
-        case 3: { // a line repeated
-            const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
-            const std::size_t begin = start == std::string::npos ? 0 : start + 1;
-            const std::size_t end = text.find('\n', begin);
-            const std::string line = text.substr(begin, end == std::string::npos ? end : end - begin + 1);
-            text.insert(begin, line);
+        case 3: // a line repeated
+            text.insert(begin, text.substr(begin, line_length));
             break;
-        }
+        case 4: // a line that breaks a rule inserted
+            text.insert(begin, rule_lines[pick(rule_lines.size())]);
+            break;
+        case 5: // a line removed
+            text.erase(begin, line_length);
+            break;
         default: // a stretch moved elsewhere
             if (at < text.size()) {
                 const std::string piece = text.substr(at, pick(60));
@@ -95,6 +109,7 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
     std::mt19937 random(20261212);
     const int n = fuzz_files();
     int refused = 0;
+    int by_syntax = 0;
     double slowest_ms = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i) {
@@ -109,6 +124,7 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
         if (!test.ok()) {
             ++refused;
+            by_syntax += test.problems.front().message.rfind("TOML syntax", 0) == 0 ? 1 : 0;
             for (const content::FileProblem& problem : test.problems) {
                 ASSERT_FALSE(problem.message.empty()) << text;
                 ASSERT_GE(problem.column, 1) << text;
@@ -122,8 +138,9 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("fuzzed %d files: %d refused, %d accepted; %.1f s in all, slowest %.1f ms\n", n, refused,
-        n - refused, seconds, slowest_ms);
+    std::printf("fuzzed %d files: %d refused (%d by TOML syntax, %d by the rules), %d accepted; "
+                "%.1f s in all, slowest %.1f ms\n",
+        n, refused, by_syntax, refused - by_syntax, n - refused, seconds, slowest_ms);
     // Mutations that keep a file valid are common enough that both answers are exercised.
     if (n >= 100) {
         EXPECT_GT(refused, 0);
