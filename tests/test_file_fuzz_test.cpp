@@ -130,6 +130,10 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
                 ASSERT_GE(problem.column, 1) << text;
                 ASSERT_GE(problem.line, 1) << text;
                 ASSERT_LE(problem.line, lines) << content::located("file", problem) << "\n" << text;
+                // The builder's own check of what it built never fires: the rules catch it first.
+                ASSERT_NE(problem.message.rfind("the package built from this file is unsound", 0), 0u)
+                    << problem.message << "\n"
+                    << text;
             }
         } else {
             ASSERT_TRUE(content::package_faults(test.content).empty()) << text;
