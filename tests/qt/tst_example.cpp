@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "pictures/zol_graphika.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -46,19 +47,24 @@ private slots:
         QCOMPARE(
             view(*zol)->windowTitle(), q("www.uchebni-testove.example ZOL по математика - лица на фигури"));
 
-        // The thumbnail shows the drawing of the chosen figure, pixel for pixel.
+        // The thumbnail and the picture window show the drawing of the chosen
+        // figure, pixel for pixel.
         pick(zol->Slowo[0], "триъгълник");
-        auto* thumbnail = qobject_cast<QLabel*>(binding->widget_of(zol->Grafika[0]));
+        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
         QVERIFY(thumbnail);
-        const QImage drawing(QStringLiteral(ZOL_SOURCE_DIR "/examples/pictures/triagalnik.png"));
-        QCOMPARE(thumbnail->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-            drawing.convertToFormat(QImage::Format_RGB32));
+        const QImage drawing = QImage(QStringLiteral(ZOL_SOURCE_DIR "/examples/pictures/triagalnik.png"))
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = thumbnail->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint at : { QPoint(0, 0), QPoint(36, 40), QPoint(60, 75), QPoint(102, 86) })
+            QCOMPARE(painted.pixel(at + QPoint(1, 1)), drawing.pixel(at)); // inside the one-pixel frame
 
-        // A click opens the picture window at the drawing's size.
         QTest::mouseClick(thumbnail, Qt::LeftButton);
         QMainWindow* picture_window = view(program->picture_window());
         QVERIFY(picture_window && picture_window->isVisible());
         QCOMPARE(picture_window->centralWidget()->size(), drawing.size());
+        auto* shown = qobject_cast<QLabel*>(binding->widget_of(program->picture_window().Graphika[0]));
+        QVERIFY(shown);
+        QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB32), drawing);
         save_screenshot(picture_window, "example-picture-window.png");
 
         // "Обясни" records the pair, shows the relation and the explanation lines,
