@@ -1,7 +1,10 @@
 #include "packages.h"
 
-#include <algorithm>
+#include "content/file/test_file.h"
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -43,18 +46,28 @@ std::string expression_text(int side, int k)
     return word + " " + tails[static_cast<std::size_t>(k % 7)];
 }
 
+std::string generated_file(int n)
+{
+    std::string text = "title = \"" + content::builtin_content().danni3[0] + "\"\n";
+    for (int k = 1; k <= n; ++k)
+        text += "[[pair]]\nleft = \"" + expression_text(0, k) + "\"\nright = \"" + expression_text(1, k)
+            + "\"\n";
+    return text;
+}
+
 content::Content generated_content(int n)
 {
-    content::Content c = content::builtin_content();
-    c.danni0.clear();
-    c.danni1.clear();
-    for (int k = 1; k <= n; ++k) {
-        c.danni0.push_back(expression_text(0, k));
-        c.danni1.push_back(expression_text(1, k));
+    // Through the same builder as a teacher's file, so that the package keeps
+    // every rule a package must keep.
+    content::TestFile test = content::read_test_file(generated_file(n), ".", [](const std::string&) {
+        return content::PictureLoad { nullptr, "no pictures" };
+    });
+    if (!test.ok()) {
+        for (const auto& problem : test.problems)
+            std::fprintf(stderr, "%s\n", content::located("generated", problem).c_str());
+        std::abort();
     }
-    // Every left number has a picture flag, as a package must.
-    c.spis_graf.resize(std::max<std::size_t>(c.spis_graf.size(), static_cast<std::size_t>(n) + 1), "0");
-    return c;
+    return std::move(test.content);
 }
 
 std::shared_ptr<const content::Package> generated_package(int n)

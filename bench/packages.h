@@ -1,6 +1,6 @@
 // Generated test packages for the benchmarks: n left and n right expressions,
 // distinct Cyrillic texts whose alphabetical order has nothing to do with
-// their numbers, and the rest of the built-in test around them.
+// their numbers, and the built-in test's title, layout and instructions.
 #pragma once
 
 #include "content/package.h"
@@ -17,6 +17,9 @@ inline constexpr int sizes[] = { 17, 100, 1000, content::max_expressions };
 // The text of expression k (1-based) of a side (0 left, 1 right).
 std::string expression_text(int side, int k);
 
+// The test file of n generated pairs, with the built-in test's title, and the
+// package built from it.
+std::string generated_file(int n);
 content::Content generated_content(int n);
 std::shared_ptr<const content::Package> generated_package(int n);
 

@@ -1,4 +1,4 @@
-// The program: the main window of the built-in test, shown by the Qt binding.
+// The program: the main window of the compiled-in test, shown by the Qt binding.
 #include "app/launch.h"
 
 int main(int argc, char* argv[])

@@ -1,6 +1,6 @@
 #include "app/launch.h"
 
-#include "content/package.h"
+#include "content/compiled_test.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
@@ -21,7 +21,7 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     const tk::qt::QtScreen screen;
     tk::Application application(collation, screen);
     tk::qt::Binding binding(application);
-    run::Program program(application, content::builtin_test());
+    run::Program program(application, content::compiled_test());
     const run::ZOL& window = program.start();
 
     if (before_loop)

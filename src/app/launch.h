@@ -1,6 +1,6 @@
 // Starting the program: the Qt application in the program's style, the
 // toolkit application with the Bulgarian collation and the installed fonts,
-// the binding, and the main window of the built-in test; then the event loop.
+// the binding, and the main window of the compiled-in test; then the event loop.
 // The program itself and the measuring harnesses share this one start.
 #pragma once
 

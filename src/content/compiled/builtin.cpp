@@ -1,0 +1,11 @@
+// The program without a test file: the built-in test.
+#include "content/compiled_test.h"
+
+namespace content {
+
+std::shared_ptr<const Package> compiled_test()
+{
+    return builtin_test();
+}
+
+} // namespace content

@@ -1,0 +1,13 @@
+// The test compiled into the program: the built-in test, or the test file the
+// build was given (made into source code by zol_pack at build time).
+#pragma once
+
+#include "content/package.h"
+
+#include <memory>
+
+namespace content {
+
+std::shared_ptr<const Package> compiled_test();
+
+} // namespace content

@@ -1,0 +1,95 @@
+// A teacher's test file, compiled in as the program compiles one, played
+// through the real window: thumbnails, the picture window and explanation
+// lines. With ZOL_SCREENSHOT_DIR set, the windows are saved there as PNG files.
+#include "content/compiled_test.h"
+#include "harness.h"
+#include "pictures/zol_graphika.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using zqt::q;
+
+class ExampleTest : public zqt::BindingFixture {
+    Q_OBJECT
+
+    void pick(const tk::ListBox& list, const char* text)
+    {
+        auto* rows = widget<QListWidget>(list);
+        const auto found = rows->findItems(q(text), Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), text);
+        rows->scrollToItem(found.front());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(found.front()).center());
+    }
+    void press(const tk::CommandButton& button)
+    {
+        QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+    }
+    void pair(const char* left, const char* right)
+    {
+        pick(zol->Slowo[0], left);
+        pick(zol->Slowo[1], right);
+        press(zol->Uprawl[0]);
+    }
+
+private slots:
+    void cleanup() { stop(); }
+
+    void playTheAreasOfFigures()
+    {
+        start(content::compiled_test());
+        QCOMPARE(
+            view(*zol)->windowTitle(), q("www.uchebni-testove.example ZOL по математика - лица на фигури"));
+
+        // The thumbnail and the picture window show the drawing of the chosen
+        // figure, pixel for pixel.
+        pick(zol->Slowo[0], "триъгълник");
+        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
+        QVERIFY(thumbnail);
+        const QImage drawing = QImage(QStringLiteral(ZOL_SOURCE_DIR "/examples/pictures/triagalnik.png"))
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = thumbnail->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint at : { QPoint(0, 0), QPoint(36, 40), QPoint(60, 75), QPoint(102, 86) })
+            QCOMPARE(painted.pixel(at + QPoint(1, 1)), drawing.pixel(at)); // inside the one-pixel frame
+
+        QTest::mouseClick(thumbnail, Qt::LeftButton);
+        QMainWindow* picture_window = view(program->picture_window());
+        QVERIFY(picture_window && picture_window->isVisible());
+        QCOMPARE(picture_window->centralWidget()->size(), drawing.size());
+        auto* shown = qobject_cast<QLabel*>(binding->widget_of(program->picture_window().Graphika[0]));
+        QVERIFY(shown);
+        QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB32), drawing);
+        save_screenshot(picture_window, "example-picture-window.png");
+
+        // "Обясни" records the pair, shows the relation and the explanation lines,
+        // and closes the picture window.
+        pick(zol->Slowo[1], "S = a . h / 2");
+        press(zol->Uprawl[3]);
+        QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),
+            q("\n\"триъгълник\" е във връзка с \"S = a . h / 2\"\n"
+              "h е височината към страната a.\n"
+              "Триъгълникът е половината от успоредник със същите a и h."));
+        QVERIFY(!picture_window->isVisible());
+        save_screenshot(view(*zol), "example-explained.png");
+
+        pair("квадрат", "S = a²");
+        pair("правоъгълник", "S = a . b");
+        pair("успоредник", "S = a . h");
+        pair("трапец", "S = (a + b) . h / 2");
+        pair("кръг", "S = π . r²");
+        pair("ромб", "S = d1 . d2 / 2");
+        press(zol->Uprawl[2]);
+        QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Верни: 100%"));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(ExampleTest)
+#include "tst_example.moc"

@@ -1,0 +1,219 @@
+// The build tool for test files.
+//
+//   zol_pack check FILE                  checks FILE; prints every problem, or one line that sums it up
+//   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes the C++ source of its package to OUT
+//
+// Problems go to standard error as FILE:LINE:COLUMN: error: message, and the
+// exit status is 1. Pictures are decoded here, at build time, so that the
+// program carries plain pixels and reads no file when it runs.
+#include "content/file/test_file.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+content::PictureLoad read_picture(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    if (!QFileInfo(name).isFile())
+        return { nullptr, "no such file (looked for " + path + ")" };
+    QImageReader reader(name);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return { nullptr,
+            "not an image the program can show (PNG, JPEG, BMP or GIF): "
+                + reader.errorString().toStdString() };
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    auto picture = std::make_shared<tk::Picture>();
+    picture->pixel_width = argb.width();
+    picture->pixel_height = argb.height();
+    picture->width_twips = argb.width() * 15;
+    picture->height_twips = argb.height() * 15;
+    picture->pixels.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        picture->pixels.insert(picture->pixels.end(), row, row + argb.width());
+    }
+    return { std::move(picture), {} };
+}
+
+// Checks a file; prints its problems and returns nothing when there are any.
+std::optional<content::TestFile> checked(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << content::located(file, { 1, 1, "cannot open the test file" }) << '\n';
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    content::TestFile test = content::read_test_file(text.str(), folder.empty() ? "." : folder, read_picture);
+    for (const content::FileProblem& problem : test.problems)
+        std::cerr << content::located(file, problem) << '\n';
+    if (!test.ok()) {
+        std::cerr << file << ": " << test.problems.size()
+                  << (test.problems.size() == 1 ? " problem" : " problems") << ", no test built\n";
+        return std::nullopt;
+    }
+    return test;
+}
+
+// A C++ string literal of exactly these bytes.
+std::string literal(const std::string& text)
+{
+    std::string out = "{\"";
+    for (const unsigned char ch : text) {
+        if (ch >= 0x20 && ch < 0x7f && ch != '"' && ch != '\\' && ch != '?') {
+            out += static_cast<char>(ch);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\%03o", ch);
+            out += escaped;
+        }
+    }
+    return out + "\", " + std::to_string(text.size()) + "}";
+}
+
+void write_texts(std::ostream& out, const std::string& name, const std::vector<std::string>& texts)
+{
+    out << "const std::string_view " << name << "[] = {\n";
+    for (const std::string& text : texts)
+        out << "    " << literal(text) << ",\n";
+    if (texts.empty())
+        out << "    {},\n";
+    out << "};\n";
+}
+
+void write_source(std::ostream& out, const std::string& file, const content::Content& c)
+{
+    out << "// Made by zol_pack from " << std::filesystem::path(file).filename().string()
+        << "; do not edit.\n"
+        << "#include \"content/compiled_test.h\"\n\n#include <cstdint>\n#include <iterator>\n#include "
+           "<string_view>\n\n"
+        << "namespace content {\n\nnamespace {\n\n";
+    write_texts(out, "left", c.danni0);
+    write_texts(out, "right", c.danni1);
+    write_texts(out, "title_and_layout", c.danni3);
+    write_texts(out, "picture_flags", c.spis_graf);
+    for (std::size_t k = 0; k < c.otgowor.size(); ++k)
+        write_texts(out, "explanation_" + std::to_string(k), c.otgowor[k]);
+    out << "const std::string_view instructions = " << literal(c.ukazanie) << ";\n";
+    for (std::size_t k = 0; k < c.graphika.size(); ++k) {
+        const tk::PictureRef& picture = c.graphika[k];
+        if (!picture)
+            continue;
+        out << "const std::uint32_t picture_" << k << "[] = {";
+        for (std::size_t i = 0; i < picture->pixels.size(); ++i)
+            out << (i % 8 == 0 ? "\n    " : " ") << "0x" << std::hex << picture->pixels[i] << std::dec
+                << "u,";
+        out << "\n};\n";
+    }
+    out << "\ntemplate <std::size_t n> std::vector<std::string> texts(const std::string_view (&list)[n])\n{\n"
+        << "    std::vector<std::string> result;\n    for (std::string_view text : list)\n"
+        << "        result.emplace_back(text);\n    return result;\n}\n\n"
+        << "Content compiled_content()\n{\n    Content c;\n"
+        << "    c.danni0 = texts(left);\n    c.danni1 = texts(right);\n"
+        << "    c.danni3 = texts(title_and_layout);\n    c.spis_graf = texts(picture_flags);\n"
+        << "    c.ukazanie = std::string(instructions);\n";
+    for (std::size_t k = 0; k < c.otgowor.size(); ++k)
+        out << "    c.otgowor.push_back("
+            << (c.otgowor[k].empty() ? "{}" : "texts(explanation_" + std::to_string(k) + ")") << ");\n";
+    out << "    c.graphika.resize(" << c.graphika.size() << ");\n";
+    for (std::size_t k = 0; k < c.graphika.size(); ++k) {
+        const tk::PictureRef& picture = c.graphika[k];
+        if (!picture)
+            continue;
+        out << "    {\n        auto picture = std::make_shared<tk::Picture>();\n"
+            << "        picture->pixel_width = " << picture->pixel_width << ";\n"
+            << "        picture->pixel_height = " << picture->pixel_height << ";\n"
+            << "        picture->width_twips = " << picture->width_twips << ";\n"
+            << "        picture->height_twips = " << picture->height_twips << ";\n"
+            << "        picture->pixels.assign(std::begin(picture_" << k << "), std::end(picture_" << k
+            << "));\n"
+            << "        c.graphika[" << k << "] = std::move(picture);\n    }\n";
+    }
+    out << "    return c;\n}\n\n} // namespace\n\n"
+        << "std::shared_ptr<const Package> compiled_test()\n{\n"
+        << "    static const auto package = std::make_shared<const Package>(compiled_content());\n"
+        << "    return package;\n}\n\n} // namespace content\n";
+}
+
+// Make's dependency rule: the source depends on the test file and its pictures.
+void write_dependencies(const std::string& depfile, const std::string& output, const std::string& file,
+    const content::TestFile& test)
+{
+    const auto escaped = [](const std::string& path) {
+        std::string out;
+        for (char ch : std::filesystem::absolute(path).lexically_normal().string()) {
+            if (ch == ' ' || ch == '#')
+                out += '\\';
+            if (ch == '$')
+                out += '$';
+            out += ch;
+        }
+        return out;
+    };
+    std::ofstream out(depfile);
+    out << escaped(output) << ": " << escaped(file);
+    for (const std::string& picture : test.picture_paths)
+        out << " \\\n  " << escaped(picture);
+    out << '\n';
+}
+
+int usage()
+{
+    std::cerr << "usage: zol_pack check FILE\n       zol_pack generate FILE OUT [DEPFILE]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3)
+        return usage();
+    const std::string command = argv[1];
+    const std::string file = argv[2];
+    if (command == "check" && argc == 3) {
+        const auto test = checked(file);
+        if (!test)
+            return 1;
+        std::cout << file << ": " << content::summary(*test) << '\n';
+        return 0;
+    }
+    if (command == "generate" && (argc == 4 || argc == 5)) {
+        const std::string output = argv[3];
+        const auto test = checked(file);
+        if (!test) {
+            // Never leave an earlier package behind for a broken file.
+            std::filesystem::remove(output);
+            return 1;
+        }
+        {
+            std::ofstream out(output + ".part", std::ios::binary);
+            write_source(out, file, test->content);
+            if (!out) {
+                std::cerr << output << ": cannot write\n";
+                return 1;
+            }
+        }
+        std::filesystem::rename(output + ".part", output);
+        if (argc == 5)
+            write_dependencies(argv[4], output, file, *test);
+        return 0;
+    }
+    return usage();
+}
