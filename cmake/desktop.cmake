@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # The reverse-DNS id names the desktop entry, the icon and the AppStream
 # metadata; the program hands it to the window system as its desktop file name.
-set(ZOL_APP_ID "bg.zol.Zol" CACHE STRING "Reverse-DNS id of the application")
+set(ZOL_APP_ID "bg.zol.zol")
 set(ZOL_HOMEPAGE "https://zol.example.org/" CACHE STRING "Home page named in the metadata")
 set(ZOL_RELEASE_DATE "2026-12-12")
 set(ZOL_ICON_SIZES 16 32 48 64 128 256)
