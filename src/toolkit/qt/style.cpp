@@ -104,12 +104,7 @@ void use_program_palette()
 {
     const QPalette palette = program_palette();
     QApplication::setPalette(palette);
-    // A desktop theme may also give palettes to single kinds of widget, and
-    // those win over the application's; override each of them.
-    for (const char* kind : { "QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView",
-             "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu", "QMenuBar",
-             "QTextEdit", "QTextControl", "QLineEdit", "QPlainTextEdit" })
-        QApplication::setPalette(palette, kind);
+    // Tooltips keep a palette of their own.
     QToolTip::setPalette(palette);
 }
 

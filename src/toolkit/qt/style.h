@@ -19,7 +19,7 @@ QStyle* program_style();
 // backgrounds the windows are designed with).
 QPalette program_palette();
 
-// Makes the program palette the application's, for every kind of widget.
+// Makes the program palette the application's and the tooltips'.
 void use_program_palette();
 
 } // namespace tk::qt
