@@ -1,12 +1,14 @@
 // The windows under a desktop theme of their own: with a dark palette given
-// to the application (and to single kinds of widget, as theme plug-ins do)
-// before the window is built, every control still shows dark text on its
-// designed light background. Qt's own texts are Bulgarian.
+// to the application and to single kinds of widget, as theme plug-ins do,
+// before the window is built and again while it is shown, every control
+// still shows dark text on its designed light background. Qt's own texts
+// are Bulgarian.
 #include "harness.h"
 #include "toolkit/qt/translation.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDebug>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -74,16 +76,23 @@ class ThemeTest : public zqt::BindingFixture {
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts;
 
-private slots:
-    void initTestCase()
+    static void use_dark_theme()
     {
         const QPalette dark = dark_palette();
         QApplication::setPalette(dark);
         for (const char* kind : { "QAbstractButton", "QAbstractItemView", "QLabel", "QTextEdit",
                  "QPlainTextEdit", "QLineEdit", "QMenu", "QMenuBar" })
             QApplication::setPalette(dark, kind);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        use_dark_theme();
         qt_texts = std::make_unique<tk::qt::QtTextsInBulgarian>();
         start();
+        use_dark_theme(); // the desktop's theme changes while the program runs
+        QTest::qWait(50);
     }
     void cleanupTestCase()
     {
