@@ -12,13 +12,15 @@ set(ZOL_ICON_SIZES 16 32 48 64 128 256)
 target_compile_definitions(zol_app PRIVATE ZOL_APP_ID="${ZOL_APP_ID}" ZOL_VERSION="${PROJECT_VERSION}")
 
 # Qt's own texts (context menus, standard buttons) in Bulgarian, built into the
-# binding as a resource so that the program reads no file at run time.
+# binding as a resource so that the program reads no file at run time. Stored
+# uncompressed, the translator uses it in place instead of unpacking a copy.
 find_file(ZOL_QTBASE_BG_QM qtbase_bg.qm
   HINTS /usr/share/qt6/translations "${QT6_INSTALL_PREFIX}/translations"
   NO_DEFAULT_PATH REQUIRED)
 get_filename_component(zol_translations_dir "${ZOL_QTBASE_BG_QM}" DIRECTORY)
 qt_add_resources(zol_qt zol_qt_translations
-  PREFIX /translations BASE "${zol_translations_dir}" FILES "${ZOL_QTBASE_BG_QM}")
+  PREFIX /translations BASE "${zol_translations_dir}" FILES "${ZOL_QTBASE_BG_QM}"
+  OPTIONS --no-compress)
 
 # The icon at every desktop size, drawn at that size by the program's own code.
 add_executable(zol_render_icon tools/render_icon.cpp)
