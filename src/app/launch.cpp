@@ -7,6 +7,7 @@
 #include "toolkit/qt/collation.h"
 #include "toolkit/qt/screen.h"
 #include "toolkit/qt/style.h"
+#include "toolkit/qt/translation.h"
 
 #include <QApplication>
 
@@ -15,7 +16,11 @@ namespace app {
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
     QApplication qt_application(argc, argv);
+    // The id matches the desktop entry, so the window system pairs the window with it.
+    QApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
     QApplication::setStyle(tk::qt::program_style());
+    const tk::qt::QtTextsInBulgarian qt_texts;
 
     const tk::qt::BulgarianCollation collation;
     const tk::qt::QtScreen screen;

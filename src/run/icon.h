@@ -10,4 +10,7 @@ namespace run {
 // covers, at 32 x 32 and 16 x 16 pixels.
 std::vector<tk::PictureRef> books_icon();
 
+// The same drawing at size x size pixels (the desktop's icon sizes).
+tk::PictureRef books_icon(int size);
+
 } // namespace run

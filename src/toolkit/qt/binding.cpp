@@ -1,5 +1,6 @@
 #include "toolkit/qt/binding.h"
 
+#include "toolkit/qt/style.h"
 #include "toolkit/qt/window_view.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ namespace tk::qt {
 Binding::Binding(Application& application)
     : application_(application)
 {
+    use_program_palette();
     application_.set_observer(this);
 }
 

@@ -90,13 +90,21 @@ void ControlView::apply(Property property)
     }
 }
 
+// A control that sets its background also gets its own text colour, or
+// black: text never takes its colour from a palette that did not choose the
+// background under it. Black stays grey while the control is disabled.
 void ControlView::apply_colours()
 {
     QPalette palette = widget_->palette();
-    if (control_.BackColor() >= 0)
-        palette.setColor(back_role(), qcolour(control_.BackColor()));
-    if (control_.ForeColor() >= 0)
-        palette.setColor(fore_role(), qcolour(control_.ForeColor()));
+    const Colour back = control_.BackColor();
+    const Colour fore = control_.ForeColor();
+    if (back >= 0)
+        palette.setColor(back_role(), qcolour(back));
+    if (fore >= 0)
+        palette.setColor(fore_role(), qcolour(fore));
+    else if (back >= 0)
+        for (const auto group : { QPalette::Active, QPalette::Inactive })
+            palette.setColor(group, fore_role(), Qt::black);
     adjust_palette(palette);
     widget_->setPalette(palette);
 }

@@ -1,14 +1,14 @@
 // A picture box: its picture unscaled from the top-left corner inside a
-// sunken frame, on the system's face colour unless told otherwise. A box
+// sunken frame, on the face colour unless told otherwise. A box
 // that can be clicked (the thumbnail) is a button: a click, or Space or
 // Enter while it has the focus, acts as a click on it, and a screen reader
 // offers it as a button. The focus shows as a dashed frame that leaves the
 // picture's colours alone.
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/style.h"
 #include "toolkit/qt/views.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -116,7 +116,7 @@ namespace {
                 widget = label_;
             }
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+            palette.setColor(QPalette::Window, program_palette().color(QPalette::Window));
             widget->setPalette(palette);
             return widget;
         }

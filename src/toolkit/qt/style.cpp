@@ -1,11 +1,16 @@
 #include "toolkit/qt/style.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolTip>
+
+#include <memory>
 
 namespace tk::qt {
 
@@ -78,6 +83,32 @@ namespace {
 QStyle* program_style()
 {
     return new ProgramStyle;
+}
+
+QPalette program_palette()
+{
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette light = fusion->standardPalette();
+        QPalette all_set;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                if (role != QPalette::NoRole)
+                    all_set.setBrush(group, role, light.brush(group, role));
+            }
+        return all_set;
+    }();
+    return palette;
+}
+
+void use_program_palette()
+{
+    const QPalette palette = program_palette();
+    QApplication::setPalette(palette);
+    // Tooltips keep a palette of their own.
+    QToolTip::setPalette(palette);
 }
 
 } // namespace tk::qt

@@ -1,6 +1,7 @@
 // The widget style of the program's windows.
 #pragma once
 
+class QPalette;
 class QStyle;
 
 namespace tk::qt {
@@ -11,5 +12,14 @@ namespace tk::qt {
 // code: loading it from an image file would bring in every image format
 // plugin at start-up for an arrow that two menu commands never need.
 QStyle* program_style();
+
+// The colours of everything the program does not colour itself: Fusion's own
+// light palette, every role of every group set, so nothing of the desktop's
+// theme shows through (a dark theme would give light text on the light
+// backgrounds the windows are designed with).
+QPalette program_palette();
+
+// Makes the program palette the application's and the tooltips'.
+void use_program_palette();
 
 } // namespace tk::qt

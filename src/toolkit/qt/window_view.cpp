@@ -1,6 +1,7 @@
 #include "toolkit/qt/window_view.h"
 
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/style.h"
 #include "toolkit/qt/views.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,10 @@ WindowView::WindowView(Window& window)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(qstr(window.name()));
+    // Every role set here, so the widgets inside take their colours from the
+    // window, not from palettes a theme gives the application or single kinds
+    // of widget later.
+    setPalette(program_palette());
 
     QIcon icon;
     for (const PictureRef& picture : design.icon)
