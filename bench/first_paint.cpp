@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // Whole-process figures: the time from process start to the first paint of
 // the main window, and the peak resident memory, for the program and for the
 // reference window, run alternately on the display given by DISPLAY.

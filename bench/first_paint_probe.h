@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // Start-up timing for the benchmarks: the moment a window has first been
 // painted is written into a file as CLOCK_MONOTONIC nanoseconds, then the
 // window's width and height in pixels. The moment is taken once the first

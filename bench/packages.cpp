@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+
 #include "packages.h"
 
 #include "content/file/test_file.h"

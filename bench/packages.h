@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // Generated test packages for the benchmarks: n left and n right expressions,
 // distinct Cyrillic texts whose alphabetical order has nothing to do with
 // their numbers, and the built-in test's title, layout and instructions.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // The reference for the whole-process figures: the least a Qt Widgets
 // program can do to show text. One label with one line of Cyrillic text in
 // the main window's font, in a window of the main window's size, in the same

@@ -1,3 +1,8 @@
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the benchmarks (bench).
+#
 # The table that scripts/bench prints, from the Google Benchmark figures
 # (a TSV file: name, then wall-clock median, slowest and processor time, in
 # milliseconds) and the whole-process launcher's output (-v paint=FILE).

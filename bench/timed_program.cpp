@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // The program as the whole-process benchmark runs it: the same start as the
 // program's own, plus a probe that writes the moment of the first paint into
 // a file and a timer that ends the program by itself.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the benchmarks (bench).
+//
 // Start-up of the main window and every learner action, at package sizes up
 // to the most a package may hold. Two families:
 //   headless/...  the contract windows alone, no widgets;

@@ -1,3 +1,8 @@
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the build (cmake).
+#
 # The program as a desktop application: its identity, what `cmake --install`
 # puts under the prefix, and the Debian package CPack builds from that.
 include(GNUInstallDirs)

@@ -1,3 +1,8 @@
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the scripts (scripts).
+#
 # Sourced by the scripts: common settings.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"

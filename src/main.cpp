@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the program's start (src/app, src/main.cpp).
+//
 // The program: the main window of the compiled-in test, shown by the Qt binding.
 #include "app/launch.h"
 

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // The appearance record and the colour and font dialog, driven headless the
 // way the learner drives them: "Color" in the main window, option choices,
 // slider moves, a size pick, "Запис" and "Отказ".

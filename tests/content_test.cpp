@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // The built-in test: every text and number as shipped, and the invariants a
 // package must keep.
 #include "support.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // The designs of the three windows, one table each with one row per control:
 // position and size, caption, tooltip, colours, font, visible, enabled and
 // place in the tab order, as the learner first meets them (the main window

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Evaluation and explanation: scores, verdicts, the buttons of both phases,
 // the rule for "Оцени" and the explanation text.
 #include "named_rows.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+
 #include "named_rows.h"
 #include "number_cases.h"
 #include "toolkit/helpers.h"

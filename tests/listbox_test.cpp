@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // The toolkit contract the windows rely on: list boxes, buttons, sliders and
 // the lifecycle of windows.
 #include "named_rows.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Long random sequences of the learner's actions, each checked against a small
 // reference model of the test run. ZOL_SOAK_SEQUENCES sets how many sequences
 // run (default 200, of 60 actions or more each); the seed is fixed, so a failure

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Tables of parameterised tests: every row type has a `meaning`, which names
 // the row's test and stands for the row in failure messages, so a table is
 // its struct, its rows and its test body.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Numbers read from text, the lenient and the strict way: one table for the
 // headless tests and for the Qt test that reads it again under a
 // comma-decimal locale.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Choosing and pairing expressions: "Избрах", "Върни", the remaining count and
 // the selection of recorded pairs before the evaluation.
 #include "named_rows.h"

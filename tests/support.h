@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // The headless harness of the behaviour tests: a fake screen, the Bulgarian
 // collation, a session that starts the program on a content package, the
 // learner's actions on the real controls, and the fixture packages.

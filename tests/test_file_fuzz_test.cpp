@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Random mutations of valid test files, fed to the checker. ZOL_FUZZ_FILES sets
 // how many mutated files it reads (default 400); the seed is fixed, so a
 // failure repeats, and the failing text is printed. Whatever the text, the

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
 // Test files: what a valid file builds, and the located message of every rule
 // a broken file can break.
 #include "content/file/test_file.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the build tools (tools).
+//
 // Build tool: writes the program's icon, drawn at the given size, as a PNG.
 //   render_icon SIZE FILE
 #include "run/icon.h"

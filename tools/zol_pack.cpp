@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the build tools (tools).
+//
 // The build tool for test files.
 //
 //   zol_pack check FILE                  checks FILE; prints every problem, or one line that sums it up

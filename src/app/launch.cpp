@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the program's start (src/app).
+
 #include "app/launch.h"
 
 #include "content/compiled_test.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the program's start (src/app).
+//
 // Starting the program: the Qt application in the program's style, the
 // toolkit application with the Bulgarian collation and the installed fonts,
 // the binding, and the main window of the compiled-in test; then the event loop.

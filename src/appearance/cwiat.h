@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: appearance (src/appearance): the record and the colour and font dialog.
+//
 // The colour and font dialog Cwiat: the learner picks one colour slot of the
 // appearance record with an option button, mixes it from red, green and blue
 // with three sliders and picks a font size. Every change goes into the record

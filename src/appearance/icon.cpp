@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: appearance (src/appearance): the record and the colour and font dialog.
+
 #include "appearance/icon.h"
 
 #include <cmath>

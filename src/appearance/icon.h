@@ -1,3 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: appearance (src/appearance): the record and the colour and font dialog.
+// The colour dialog's icon, drawn in code.
+
 #pragma once
 
 #include "toolkit/controls.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test content (src/content).
+//
 // The test built into the program: Bulgarian army ranks (left) against the
 // equivalent navy ranks (right). Row k of the two lists belongs together;
 // five texts end with a space, which is part of the text.

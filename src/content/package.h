@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test content (src/content).
+//
 // The content package: everything that makes the test this particular test.
 // It offers the lists of the data window (Danni, Otgowor, Ukazanie) and the
 // picture data (Spis_graf and the pictures), with the same item positions, and

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: pictures (src/pictures): the picture window and the thumbnail.
+
 #include "pictures/zol_graphika.h"
 
 #include <string>

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: pictures (src/pictures): the picture window and the thumbnail.
+//
 // The picture window: a fixed-size tool window with no code of its own. It
 // holds the picture store Graphika(1) to Graphika(30), the display box
 // Graphika(0) and the picture flags Spis_graf(0).

@@ -1,3 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test run (src/run): the main window.
+// The main window's icon, drawn in code.
+
 #pragma once
 
 #include "toolkit/controls.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test run (src/run): the main window.
+//
 // The windows of one run of the program and the content they read. Each
 // window is created, hidden and loaded, when first referred to.
 #pragma once

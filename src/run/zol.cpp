@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test run (src/run): the main window.
+
 #include "run/zol.h"
 
 #include "appearance/cwiat.h"

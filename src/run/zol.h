@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test run (src/run): the main window.
+//
 // The main window ZOL: the two expression lists, the recorded pairs, the
 // invisible working lists that hold the whole state of a test run, and the
 // handlers through which the learner pairs, evaluates and asks for

@@ -1,3 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
+// What the toolkit asks of the machine: the order of sorted lists and the installed fonts.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
+//
 // The controls of the window toolkit: what the windows of the program build
 // on. Plain standard C++; a view (the Qt binding, or nothing in headless
 // tests) observes a control and mirrors it, and hands the learner's actions

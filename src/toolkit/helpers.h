@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
+//
 // Shared value helpers of the toolkit: numbers from text and back, rounding,
 // colours and hexadecimal text. Everything here is pure and allocation-light.
 #pragma once

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
+
 #include "toolkit/window.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
+//
 // Windows and their lifecycle. A window is created hidden when first referred
 // to (Form<T>), its load handler runs then; Show makes it visible, modeless
 // and ownerless; a closed window is made afresh from its design at the next

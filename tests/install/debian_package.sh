@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the tests (tests).
+#
 # Builds the Debian package from the build and reads its control data and
 # file list.
 #   debian_package.sh BUILD_DIR APP_ID

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the tests (tests).
+#
 # Installs the build into a temporary prefix, checks the file list and has
 # the desktop entry and the AppStream metadata validated.
 #   installed_files.sh BUILD_DIR APP_ID

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // What the Qt tests share: the program on a content package, shown through
 // the real binding, and ways to reach the widgets of its controls.
 #pragma once

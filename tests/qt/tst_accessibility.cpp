@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // What a screen reader finds and hears, and what the keyboard alone can do:
 // each window's focus chain through Qt's accessibility interfaces (name, role,
 // description), the menu keys and shortcuts, and a whole test taken without

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // What a screen reader hears: the remaining count and the score when the
 // label changes, and the verdict of the selected pair. Qt passes its
 // accessibility events on only while an assistive technology listens, so

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // The colour and font dialog on real widgets: opened through the main
 // window's menu, a real slider move changes the record and the strip, and
 // "Запис" repaints the main window's widgets. With ZOL_SCREENSHOT_DIR set,

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // The Qt binding on real widgets: clicks reach the handlers, and what the
 // handlers change shows in the widgets.
 #include "harness.h"

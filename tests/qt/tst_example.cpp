@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // A teacher's test file, compiled in as the program compiles one, played
 // through the real window: thumbnails, the picture window and explanation
 // lines. With ZOL_SCREENSHOT_DIR set, the windows are saved there as PNG files.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // The list widgets follow the contract's lists row by row: recording or
 // taking back a pair changes only the rows it moves, and no list widget is
 // filled again from scratch.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // Numbers read from text do not follow the process locale: QApplication sets
 // it from the environment, and ctest starts this test under a comma-decimal
 // Bulgarian locale built into the build tree.

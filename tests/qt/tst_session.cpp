@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // A short test run by real clicks on real widgets, and the picture window.
 // With ZOL_SCREENSHOT_DIR set, the windows are also saved there as PNG files.
 #include "harness.h"

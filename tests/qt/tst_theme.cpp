@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the binding on real widgets.
+//
 // The windows under a desktop theme of their own: with a dark palette given
 // to the application and to single kinds of widget, as theme plug-ins do,
 // before the window is built and again while it is shown, every control

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the test content (src/content).
+//
 // The program without a test file: the built-in test.
 #include "content/compiled_test.h"
 

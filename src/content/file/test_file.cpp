@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: test files (src/content/file): a test written as TOML, checked and built into a package.
+
 #include "content/file/test_file.h"
 
 #include "toolkit/window.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: test files (src/content/file): a test written as TOML, checked and built into a package.
+//
 // A test written as a TOML file: reading it, checking it and building the
 // content package it describes. Every broken rule is reported with the line
 // and column where it stands, so that an editor can jump to it.

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+
 #include "toolkit/qt/binding.h"
 
 #include "toolkit/qt/style.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // Shows the windows of the toolkit contract as Qt Widgets windows: a window is
 // built the first time it is shown, hidden and shown again as the contract
 // says, and taken down when it closes; ending the application quits Qt's

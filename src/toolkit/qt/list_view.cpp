@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // A list box as a QListWidget. Rows change one at a time as the list's items
 // do. Only a change of selection reaches the list, never the focus alone; the
 // contract has no way to unselect, so the view shows the list's selection

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // An option button as a QRadioButton. Qt's exclusivity stays off: the
 // contract keeps the options of a window exclusive and runs the window's own
 // selection rules, and each option keeps its own place in the tab order. As

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // A picture box: its picture unscaled from the top-left corner inside a
 // sunken frame, on the face colour unless told otherwise. A box
 // that can be clicked (the thumbnail) is a button: a click, or Space or

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // A slider as a horizontal QSlider; the learner's moves reach the slider's
 // scroll handler with the new value, values set from code raise nothing.
 #include "toolkit/qt/views.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // A text box: several lines as a QPlainTextEdit, one line as a QLineEdit.
 // A read-only one-line box never shows its text selected when the focus
 // arrives, so it keeps showing its own colours (the verdict on green or red).

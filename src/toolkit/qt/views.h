@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+//
 // The views of the kinds of control, one per file, and the one factory that
 // picks a control's view by its kind.
 #pragma once
