@@ -29,7 +29,7 @@ qt_add_resources(zol_qt zol_qt_translations
 
 # The icon at every desktop size, drawn at that size by the program's own code.
 add_executable(zol_render_icon tools/render_icon.cpp)
-target_link_libraries(zol_render_icon PRIVATE zol_core Qt6::Gui)
+target_link_libraries(zol_render_icon PRIVATE zol_run Qt6::Gui)
 set(zol_icons)
 foreach(size ${ZOL_ICON_SIZES})
   set(icon "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${ZOL_APP_ID}.png")
