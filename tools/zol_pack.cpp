@@ -44,8 +44,8 @@ content::PictureLoad read_picture(const std::string& path)
     auto picture = std::make_shared<tk::Picture>();
     picture->pixel_width = argb.width();
     picture->pixel_height = argb.height();
-    picture->width_twips = argb.width() * 15;
-    picture->height_twips = argb.height() * 15;
+    picture->width_twips = argb.width() * tk::twips_per_pixel;
+    picture->height_twips = argb.height() * tk::twips_per_pixel;
     picture->pixels.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));

@@ -54,6 +54,8 @@ public:
     tk::ControlArray<tk::ListBox> List_font; // 0 font names (hidden, sorted), 1 font sizes
     tk::ControlArray<tk::TextBox> Text_Cv; // the sample
 
+    // Types as designed: the slot and the blue part are unsigned bytes, the
+    // others signed 32-bit.
     std::uint8_t Color_Slot = 0;
     std::int32_t Mixed_Color = 0;
     std::int32_t Red_Part = 0;

@@ -207,7 +207,7 @@ bool ZOL::pair_is_correct(int pair) const
 
 double ZOL::correct_combinations() const
 {
-    return tk::number_from_text(Nastroiki.List(0));
+    return tk::number_from_text(Nastroiki.List(correct_combinations_item));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -228,7 +228,7 @@ void ZOL::Form_Load()
 
     const int nL = danni_.Danni(0).ListCount();
     const int nR = danni_.Danni(1).ListCount();
-    Nastroiki.SetList(0, tk::text_from_number(nL < nR ? nL : nR));
+    Nastroiki.SetList(correct_combinations_item, tk::text_from_number(nL < nR ? nL : nR));
 
     Fill_Number_Lists();
     Fill_Expression_Lists();

@@ -55,7 +55,8 @@ public:
     tk::ControlArray<tk::PictureBox> Grafika;
     // Invisible working lists.
     tk::ControlArray<tk::ListBox> dum_N;
-    tk::ListBox Nastroiki; // item 0: the number of correct combinations
+    tk::ListBox Nastroiki;
+    static constexpr int correct_combinations_item = 0; // of Nastroiki, as decimal text
     tk::ControlArray<tk::ListBox> Cweta; // the appearance record
 
     int Correct_Pairs = 0;

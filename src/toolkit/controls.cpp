@@ -24,8 +24,8 @@ std::shared_ptr<Picture> Picture::filled(int pixel_width, int pixel_height, std:
     auto picture = std::make_shared<Picture>();
     picture->pixel_width = pixel_width;
     picture->pixel_height = pixel_height;
-    picture->width_twips = pixel_width * 15;
-    picture->height_twips = pixel_height * 15;
+    picture->width_twips = pixel_width * twips_per_pixel;
+    picture->height_twips = pixel_height * twips_per_pixel;
     picture->pixels.assign(
         static_cast<std::size_t>(pixel_width) * static_cast<std::size_t>(pixel_height), argb);
     return picture;

@@ -23,6 +23,8 @@ class Window;
 class Collation;
 
 // Positions and sizes are in twips (1/1440 inch); 15 twips make one pixel.
+inline constexpr int twips_per_pixel = 15;
+
 struct Rect {
     int left = 0;
     int top = 0;

@@ -13,7 +13,7 @@ namespace tk::qt {
 
 int pixels(int twips)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / twips_per_pixel));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / tk::twips_per_pixel));
 }
 
 QString qstr(const std::string& utf8)

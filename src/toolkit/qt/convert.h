@@ -18,8 +18,7 @@
 
 namespace tk::qt {
 
-// 15 twips make one logical pixel.
-inline constexpr int twips_per_pixel = 15;
+// Twips to logical pixels (tk::twips_per_pixel of them make one), rounded.
 int pixels(int twips);
 
 QString qstr(const std::string& utf8);
