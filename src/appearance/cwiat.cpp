@@ -7,6 +7,7 @@
 
 #include "appearance/icon.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,6 @@ namespace {
     constexpr tk::Colour green_text = tk::rgb(0, 192, 0);
     constexpr tk::Colour blue_text = tk::rgb(0, 0, 192);
     constexpr double label_points = 9.75;
-    constexpr int slider_tops[] = { 1560, 2040, 2520 };
 
     tk::WindowDesign window_design()
     {
@@ -42,6 +42,61 @@ namespace {
         control.SetFont(tk::Font { "Times New Roman", label_points, false });
     }
 
+    // The designs of the controls, in twips; tab: place in the tab order, -1 none.
+    struct LabelDesign {
+        tk::Rect at;
+        const char* caption;
+        const char* tooltip;
+        tk::Colour fore; // -1: the view's own
+        bool visible;
+    };
+    const LabelDesign label_designs[] = {
+        { { 120, 1560, 320, 315 }, "Ч", "", red_text, true },
+        { { 120, 2040, 320, 315 }, "З", "", green_text, true },
+        { { 120, 2520, 320, 315 }, "С", "", blue_text, true },
+        { { 795, 1150, 4020, 255 }, "Цвят",
+            "Показва цифровата стойност на формирания цвят в 16-ична бройна система ", -1, true },
+        { { 3860, 3450, 1490, 285 }, "Размер  шрифт", "Показва размера на буквите във формирания текст ", -1,
+            true },
+        { { 4200, 1560, 1155, 285 }, "Цвят форма", "За настройване цвета на фона на формата ", -1, true },
+        { { 4200, 2040, 1155, 285 }, "Фон текст", "За настройване цвета на фона в текстовите полета ", -1,
+            true },
+        { { 4200, 2520, 1155, 285 }, "Цвят текст", " За настройване цвета на текста в текстовите полета ", -1,
+            true },
+        { { 4200, 3000, 1155, 285 }, "Цвят бутон", " За настройване цвета на фона на бутоните ", -1, false },
+    };
+
+    // One row per colour component: its slider, and the label of its value.
+    struct ComponentDesign {
+        int top;
+        const char* slider_tooltip;
+        const char* name; // for a screen reader
+        const char* value_caption;
+        const char* value_tooltip;
+        tk::Colour fore;
+    };
+    const ComponentDesign component_designs[] = {
+        { 1560, "Промяна на стойн остта на червената съставка ", "Червено", "R",
+            "Цифрова стойност на червения цвят в обхвата [0 - 255] ", red_text },
+        { 2040, "Промяна на стойн остта на зелената съставка ", "Зелено", "G",
+            "Цифрова стойност на зеления цвят в обхвата [0 - 255] ", green_text },
+        { 2520, "Промяна на стойн остта на синята съставка ", "Синьо", "B",
+            "Цифрова стойност на синия цвят в обхвата [0 - 255] ", blue_text },
+    };
+
+    struct OptionDesign {
+        int top;
+        const char* tooltip;
+        const char* name;
+        int tab;
+    };
+    const OptionDesign option_designs[] = {
+        { 1560, " За настройване цвета на фона на формата ", "Цвят форма", 6 },
+        { 2040, " За настройване цвета на фона в текстовите полета ", "Фон текст", 7 },
+        { 2520, " За настройване цвета на текста в текстовите полета ", "Цвят текст", 8 },
+        { 3000, " За настройване цвета на фона на бутоните ", "Цвят бутон", -1 }, // hidden: never edited
+    };
+
 } // namespace
 
 std::string colour_line(std::int32_t colour)
@@ -53,89 +108,47 @@ std::string colour_line(std::int32_t colour)
 Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook look)
     : tk::Window(application, "Cwiat", window_design())
     , picColor(*this, "picColor", -1, { 240, 120, 5055, 915 })
-    , Label_Cv(9,
+    , Label_Cv(std::size(label_designs),
           [this](int i) {
-              struct Design {
-                  tk::Rect at;
-                  const char* caption;
-                  const char* tooltip;
-                  tk::Colour fore;
-              };
-              static const Design designs[] = {
-                  { { 120, 1560, 320, 315 }, "Ч", "", red_text },
-                  { { 120, 2040, 320, 315 }, "З", "", green_text },
-                  { { 120, 2520, 320, 315 }, "С", "", blue_text },
-                  { { 795, 1150, 4020, 255 }, "Цвят",
-                      "Показва цифровата стойност на формирания цвят в 16-ична бройна система ", -1 },
-                  { { 3860, 3450, 1490, 285 }, "Размер  шрифт",
-                      "Показва размера на буквите във формирания текст ", -1 },
-                  { { 4200, 1560, 1155, 285 }, "Цвят форма", "За настройване цвета на фона на формата ", -1 },
-                  { { 4200, 2040, 1155, 285 }, "Фон текст",
-                      "За настройване цвета на фона в текстовите полета ", -1 },
-                  { { 4200, 2520, 1155, 285 }, "Цвят текст",
-                      " За настройване цвета на текста в текстовите полета ", -1 },
-                  { { 4200, 3000, 1155, 285 }, "Цвят бутон", " За настройване цвета на фона на бутоните ",
-                      -1 },
-              };
-              const Design& d = designs[i];
+              const LabelDesign& d = label_designs[i];
               auto label = std::make_unique<tk::Label>(*this, "Label_Cv", i, d.at, d.caption, true);
               label->SetToolTipText(d.tooltip);
               if (d.fore >= 0)
                   label->SetForeColor(d.fore);
               use_label_font(*label);
-              label->SetVisible(i != 8);
+              label->SetVisible(d.visible);
               return label;
           })
-    , Slider1(3,
+    , Slider1(std::size(component_designs),
           [this](int i) {
-              static const char* const tooltips[] = {
-                  "Промяна на стойн остта на червената съставка ",
-                  "Промяна на стойн остта на зелената съставка ",
-                  "Промяна на стойн остта на синята съставка ",
-              };
+              const ComponentDesign& d = component_designs[i];
               auto slider = std::make_unique<tk::Slider>(
-                  *this, "Slider1", i, tk::Rect { 440, slider_tops[i], 3000, 315 }, 0, 255);
-              slider->SetToolTipText(tooltips[i]);
-              static const char* const names[] = { "Червено", "Зелено", "Синьо" };
-              slider->set_accessible_name(names[i]);
+                  *this, "Slider1", i, tk::Rect { 440, d.top, 3000, 315 }, 0, 255);
+              slider->SetToolTipText(d.slider_tooltip);
+              slider->set_accessible_name(d.name);
               slider->set_tab_index(1 + i);
               slider->on_scroll = [this, i] { Slider1_Scroll(static_cast<std::int16_t>(i)); };
               return slider;
           })
-    , Label_ST(3,
+    , Label_ST(std::size(component_designs),
           [this](int i) {
-              static const char* const captions[] = { "R", "G", "B" };
-              static const char* const tooltips[] = {
-                  "Цифрова стойност на червения цвят в обхвата [0 - 255] ",
-                  "Цифрова стойност на зеления цвят в обхвата [0 - 255] ",
-                  "Цифрова стойност на синия цвят в обхвата [0 - 255] ",
-              };
-              static constexpr tk::Colour fores[] = { red_text, green_text, blue_text };
+              const ComponentDesign& d = component_designs[i];
               auto label = std::make_unique<tk::Label>(
-                  *this, "Label_ST", i, tk::Rect { 3440, slider_tops[i], 315, 315 }, captions[i], true);
-              label->SetToolTipText(tooltips[i]);
-              label->SetForeColor(fores[i]);
+                  *this, "Label_ST", i, tk::Rect { 3440, d.top, 315, 315 }, d.value_caption, true);
+              label->SetToolTipText(d.value_tooltip);
+              label->SetForeColor(d.fore);
               use_label_font(*label);
               return label;
           })
-    , Option1(4,
+    , Option1(std::size(option_designs),
           [this](int i) {
-              static const char* const tooltips[] = {
-                  " За настройване цвета на фона на формата ",
-                  " За настройване цвета на фона в текстовите полета ",
-                  " За настройване цвета на текста в текстовите полета ",
-                  " За настройване цвета на фона на бутоните ",
-              };
-              static constexpr int tops[] = { 1560, 2040, 2520, 3000 };
+              const OptionDesign& d = option_designs[i];
               auto option = std::make_unique<tk::OptionButton>(
-                  *this, "Option1", i, tk::Rect { 3860, tops[i], 345, 285 });
-              static const char* const names[] = { "Цвят форма", "Фон текст", "Цвят текст", "Цвят бутон" };
-              option->SetToolTipText(tooltips[i]);
-              option->set_accessible_name(names[i]);
-              if (i < 3)
-                  option->set_tab_index(6 + i);
-              else
-                  option->SetVisible(false); // the button colour is never edited
+                  *this, "Option1", i, tk::Rect { 3860, d.top, 345, 285 });
+              option->SetToolTipText(d.tooltip);
+              option->set_accessible_name(d.name);
+              option->set_tab_index(d.tab);
+              option->SetVisible(d.tab >= 0);
               option->on_click = [this, i] { Option1_Click(static_cast<std::int16_t>(i)); };
               return option;
           })
@@ -178,10 +191,11 @@ Cwiat::Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook l
     picColor.set_accessible_name("Получен цвят");
     picColor.set_tab_index(0);
     Option1[form_colour].SetValue(true);
+    constexpr int first_letter = 0; // Alt and the caption's first letter reach the command
     add_menu_command(
-        "mnu_zapis", "Запис", [this] { mnu_zapis_Click(); }, 0, "Ctrl+S");
+        "mnu_zapis", "Запис", [this] { mnu_zapis_Click(); }, first_letter, "Ctrl+S");
     add_menu_command(
-        "mnu_Otkaz", "Отказ", [this] { mnu_Otkaz_Click(); }, 0, "Esc");
+        "mnu_Otkaz", "Отказ", [this] { mnu_Otkaz_Click(); }, first_letter, "Esc");
 }
 
 // ---------------------------------------------------------------- opening
