@@ -194,6 +194,19 @@ private slots:
             QVERIFY2(darkest > 90 && darkest < 160, qPrintable(QString::number(darkest)));
     }
 
+    void focusedButtonShowsAFrameAndKeepsItsFace()
+    {
+        main_view()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_view()));
+        auto* choose = widget<QPushButton>(zol->Uprawl[0]);
+        choose->setFocus(Qt::TabFocusReason);
+        const QImage painted = choose->grab().toImage();
+        const int middle = painted.height() / 2;
+        const QColor frame = painted.pixelColor(2, middle);
+        QVERIFY2(frame == QColor(Qt::black) || frame == QColor(Qt::white), qPrintable(frame.name()));
+        QCOMPARE(painted.pixelColor(5, middle), QColor(255, 128, 0));
+    }
+
     void enterOnTheFocusedButtonPressesIt()
     {
         auto* choose = widget<QPushButton>(zol->Uprawl[0]);

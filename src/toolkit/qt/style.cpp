@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -30,7 +31,8 @@ namespace {
 
         // Command buttons paint their face flat in the button colour of their
         // palette, disabled ones too (their text comes out greyed), with a
-        // thin outline; a pressed button darkens a little.
+        // thin outline; a pressed button darkens a little, a focused one shows
+        // a dashed frame.
         void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
             const QWidget* widget) const override
         {
@@ -46,6 +48,15 @@ namespace {
             painter->setPen(QColor(0x50, 0x50, 0x50));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            if (option->state & State_HasFocus) {
+                // The focus: a dashed frame just inside the outline, black on
+                // white so that it shows on any face.
+                const QRect frame = option->rect.adjusted(2, 2, -3, -3);
+                painter->setPen(QPen(Qt::white, 1));
+                painter->drawRect(frame);
+                painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+                painter->drawRect(frame);
+            }
             painter->restore();
         }
 
