@@ -25,17 +25,6 @@ int actions_for(const content::Package& package)
     return std::max(60, 8 * std::min(package.Danni(0).ListCount(), package.Danni(1).ListCount()));
 }
 
-int soak_sequences()
-{
-    const char* text = std::getenv("ZOL_SOAK_SEQUENCES");
-    if (text && *text) {
-        const int n = std::atoi(text);
-        if (n > 0)
-            return n;
-    }
-    return 200;
-}
-
 struct Fixture {
     const char* name;
     std::shared_ptr<const content::Package> (*package)();
@@ -406,7 +395,7 @@ private:
 
 TEST(Model, RandomLearnersKeepEveryInvariant)
 {
-    const int sequences = soak_sequences();
+    const int sequences = zt::count_from_environment("ZOL_SOAK_SEQUENCES", 200);
     constexpr int fixture_count = static_cast<int>(std::size(fixtures));
     std::vector<std::shared_ptr<const content::Package>> packages;
     for (const Fixture& fixture : fixtures)

@@ -8,6 +8,7 @@
 #include "toolkit/qt/collation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace zt {
@@ -49,6 +50,13 @@ bool in_sorted_order(const std::vector<std::string>& texts)
             return false;
     }
     return true;
+}
+
+int count_from_environment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : fallback;
 }
 
 std::vector<std::string> numbers_up_to(int n)

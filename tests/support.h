@@ -49,6 +49,10 @@ std::vector<std::string> items(const content::ItemList& list);
 // True when the texts stand in the order of the collation.
 bool in_sorted_order(const std::vector<std::string>& texts);
 
+// A positive whole number from the environment variable name (the length of a
+// soak or fuzz run), or fallback when it is unset or not such a number.
+int count_from_environment(const char* name, int fallback);
+
 // The texts "1" to "n".
 std::vector<std::string> numbers_up_to(int n);
 

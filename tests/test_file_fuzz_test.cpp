@@ -9,6 +9,7 @@
 // checker must end quickly and either refuse it with located messages or
 // build a sound package.
 #include "content/file/test_file.h"
+#include "support.h"
 
 #include <algorithm>
 #include <array>
@@ -20,17 +21,6 @@
 #include <sstream>
 
 namespace {
-
-int fuzz_files()
-{
-    const char* text = std::getenv("ZOL_FUZZ_FILES");
-    if (text && *text) {
-        const int n = std::atoi(text);
-        if (n > 0)
-            return n;
-    }
-    return 400;
-}
 
 std::string example(const std::string& name)
 {
@@ -112,7 +102,7 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
         ASSERT_TRUE(content::read_test_file(seed, "/t", any_png).ok());
 
     std::mt19937 random(20261212);
-    const int n = fuzz_files();
+    const int n = zt::count_from_environment("ZOL_FUZZ_FILES", 400);
     int refused = 0;
     int by_syntax = 0;
     double slowest_ms = 0;

@@ -18,9 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +82,33 @@ protected:
             if (action->objectName() == QLatin1String(name))
                 return action;
         return nullptr;
+    }
+
+    // The learner clicks the row of a list that shows text.
+    void pick(const tk::ListBox& list, const char* text) const
+    {
+        auto* rows = widget<QListWidget>(list);
+        const auto found = rows->findItems(q(text), Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), text);
+        rows->scrollToItem(found.front());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(found.front()).center());
+    }
+    // The learner clicks a command button.
+    void press(const tk::CommandButton& button) const
+    {
+        QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // The names of the widgets that Tab visits, count of them, from first on.
+    static QStringList walk_tab_order(QWidget* first, int count)
+    {
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
     }
 
     // Records the correct pairs 1 to count through the contract, as the

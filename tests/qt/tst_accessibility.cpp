@@ -34,18 +34,6 @@ struct Stop {
 class AccessibilityTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    // Walks the focus chain from the focused widget with Tab, count stops.
-    static QStringList walk(QWidget* first, int count)
-    {
-        first->setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int i = 0; i < count; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        return visited;
-    }
-
     static void expect_stops(QWidget* window, const std::vector<Stop>& stops)
     {
         window->activateWindow();
@@ -55,7 +43,7 @@ class AccessibilityTest : public zqt::BindingFixture {
         QStringList expected;
         for (const Stop& stop : stops)
             expected << QLatin1String(stop.control);
-        QCOMPARE(walk(first, static_cast<int>(stops.size())), expected);
+        QCOMPARE(walk_tab_order(first, static_cast<int>(stops.size())), expected);
         for (const Stop& stop : stops) {
             QWidget* widget = window->findChild<QWidget*>(QLatin1String(stop.control));
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

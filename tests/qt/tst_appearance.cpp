@@ -113,13 +113,7 @@ private slots:
         QMainWindow* window = view(*dialog);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        widget<QWidget>(dialog->picColor)->setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int i = 0; i < 10; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited,
+        QCOMPARE(walk_tab_order(widget<QWidget>(dialog->picColor), 10),
             QStringList({ "picColor", "Slider1(0)", "Slider1(1)", "Slider1(2)", "List_font(1)", "Text_Cv(0)",
                 "Option1(0)", "Option1(1)", "Option1(2)", "picColor" }));
         // The focused strip still shows the mixed colour itself, framed by the focus.

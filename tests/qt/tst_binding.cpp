@@ -146,13 +146,7 @@ private slots:
         zol->Prowerka[1].SetVisible(true);
         main_view()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_view()));
-        widget<QWidget>(zol->Slowo[0])->setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int i = 0; i < 11; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited,
+        QCOMPARE(walk_tab_order(widget<QWidget>(zol->Slowo[0]), 11),
             QStringList({ "Slowo(0)", "Slowo(1)", "Slowo(2)", "Uprawl(0)", "Uprawl(1)", "Uprawl(2)",
                 "Prowerka(1)", "Prowerka(0)", "Uprawl(3)", "Grafika(0)", "Slowo(0)" }));
 

@@ -24,18 +24,6 @@ using zqt::q;
 class ExampleTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    void pick(const tk::ListBox& list, const char* text)
-    {
-        auto* rows = widget<QListWidget>(list);
-        const auto found = rows->findItems(q(text), Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), text);
-        rows->scrollToItem(found.front());
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(found.front()).center());
-    }
-    void press(const tk::CommandButton& button)
-    {
-        QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
-    }
     void pair(const char* left, const char* right)
     {
         pick(zol->Slowo[0], left);

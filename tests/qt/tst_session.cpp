@@ -52,19 +52,6 @@ std::shared_ptr<const content::Package> with_picture_for_left_3()
 class SessionTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    void pick(const tk::ListBox& list, const char* text)
-    {
-        auto* rows = widget<QListWidget>(list);
-        const auto found = rows->findItems(q(text), Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), text);
-        rows->scrollToItem(found.front());
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(found.front()).center());
-    }
-    void press(const tk::CommandButton& button)
-    {
-        QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
-    }
-
     // Across the middle of the box, where the text stands, every pixel is the
     // background colour or the black text blended into it: nothing of a
     // selection colour or white selected text.

@@ -8,7 +8,6 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/views.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 namespace tk::qt {
@@ -41,14 +40,8 @@ namespace {
                 return;
             }
             const QString caption = qstr(label_.Caption());
-            if (caption == widget_->text())
-                return;
-            widget_->setText(caption);
-            // A label with a name of its own does not announce its text; say it.
-            if (!widget_->accessibleName().isEmpty()) {
-                QAccessibleEvent event(widget_, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
-            }
+            if (caption != widget_->text())
+                widget_->setText(caption); // Qt announces it as the label's new name
         }
 
     private:

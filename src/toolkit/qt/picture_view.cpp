@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -27,13 +26,8 @@ namespace {
 
     void paint_focus(QWidget& widget, QPainter& painter, const QRect& inside)
     {
-        if (!widget.hasFocus())
-            return;
-        const QRect frame = inside.adjusted(1, 1, -2, -2);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(frame);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawRect(frame);
+        if (widget.hasFocus())
+            paint_focus_frame(painter, inside.adjusted(1, 1, -2, -2));
     }
 
     // A picture box that is only looked at.

@@ -48,15 +48,8 @@ namespace {
             painter->setPen(QColor(0x50, 0x50, 0x50));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            if (option->state & State_HasFocus) {
-                // The focus: a dashed frame just inside the outline, black on
-                // white so that it shows on any face.
-                const QRect frame = option->rect.adjusted(2, 2, -3, -3);
-                painter->setPen(QPen(Qt::white, 1));
-                painter->drawRect(frame);
-                painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
-                painter->drawRect(frame);
-            }
+            if (option->state & State_HasFocus)
+                paint_focus_frame(*painter, option->rect.adjusted(2, 2, -3, -3));
             painter->restore();
         }
 
@@ -117,6 +110,16 @@ QPalette program_palette()
         return all_set;
     }();
     return palette;
+}
+
+void paint_focus_frame(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(rect);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(rect);
+    painter.restore();
 }
 
 void use_program_palette()

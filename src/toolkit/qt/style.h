@@ -6,7 +6,9 @@
 // The widget style of the program's windows.
 #pragma once
 
+class QPainter;
 class QPalette;
+class QRect;
 class QStyle;
 
 namespace tk::qt {
@@ -26,5 +28,9 @@ QPalette program_palette();
 
 // Makes the program palette the application's and the tooltips'.
 void use_program_palette();
+
+// The program's focus frame along rect: black dashes on white, seen on any
+// face or picture, and nothing laid over what it frames.
+void paint_focus_frame(QPainter& painter, const QRect& rect);
 
 } // namespace tk::qt
