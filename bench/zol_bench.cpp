@@ -22,7 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -149,10 +149,12 @@ public:
     // The learner's actions: through the widgets when there are widgets.
     void select(int list, int row)
     {
-        if (widgets())
-            static_cast<QListWidget*>(widget(zol().Slowo[list]))->setCurrentRow(row);
-        else
+        if (widgets()) {
+            auto* rows = static_cast<QListView*>(widget(zol().Slowo[list]));
+            rows->setCurrentIndex(rows->model()->index(row, 0));
+        } else {
             zol().Slowo[list].learner_select(row);
+        }
     }
     void click(int button)
     {
@@ -211,7 +213,7 @@ public:
         if (!counter_)
             return;
         for (int i = 0; i < 3; ++i)
-            counter_->watch(static_cast<QListWidget*>(session.widget(session.zol().Slowo[i]))->model());
+            counter_->watch(static_cast<QListView*>(session.widget(session.zol().Slowo[i]))->model());
     }
 
     template <class Action> void time(Action&& action)

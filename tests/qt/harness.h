@@ -18,7 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
@@ -84,14 +84,42 @@ protected:
         return nullptr;
     }
 
+    // The view of a list box, and what it shows.
+    QListView* rows(const tk::ListBox& list) const { return widget<QListView>(list); }
+    static int row_count(const QListView* rows) { return rows->model()->rowCount(); }
+    static QString row_text(const QListView* rows, int row)
+    {
+        return rows->model()->index(row, 0).data().toString();
+    }
+    static int row_of(const QListView* rows, const QString& text)
+    {
+        const QModelIndexList found
+            = rows->model()->match(rows->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : found.front().row();
+    }
+    static int current_row(const QListView* rows) { return rows->currentIndex().row(); }
+    static QStringList selected_texts(const QListView* rows)
+    {
+        QStringList texts;
+        for (const QModelIndex& index : rows->selectionModel()->selectedIndexes())
+            texts << index.data().toString();
+        return texts;
+    }
+    // Where a row is drawn, scrolled into view first.
+    static QRect row_rect(QListView* rows, int row)
+    {
+        const QModelIndex index = rows->model()->index(row, 0);
+        rows->scrollTo(index);
+        return rows->visualRect(index);
+    }
+
     // The learner clicks the row of a list that shows text.
     void pick(const tk::ListBox& list, const char* text) const
     {
-        auto* rows = widget<QListWidget>(list);
-        const auto found = rows->findItems(q(text), Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), text);
-        rows->scrollToItem(found.front());
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(found.front()).center());
+        QListView* shown = rows(list);
+        const int row = row_of(shown, q(text));
+        QVERIFY2(row >= 0, text);
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, row_rect(shown, row).center());
     }
     // The learner clicks a command button.
     void press(const tk::CommandButton& button) const

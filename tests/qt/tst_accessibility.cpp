@@ -13,7 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -189,9 +189,9 @@ private slots:
         QMainWindow* main = view(*zol);
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        auto* left = widget<QListWidget>(zol->Slowo[0]);
-        auto* right = widget<QListWidget>(zol->Slowo[1]);
-        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
+        QListView* left = rows(zol->Slowo[0]);
+        QListView* right = rows(zol->Slowo[1]);
+        QListView* pairs = rows(zol->Slowo[2]);
         auto press = [](QWidget* w) {
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, Qt::Key_Space);
@@ -237,7 +237,7 @@ private slots:
     void homeSelectsTheOnlyRemainingPair()
     {
         record_correct_pairs(1);
-        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
+        QListView* pairs = rows(zol->Slowo[2]);
         pairs->setFocus(Qt::TabFocusReason); // the focus alone selects nothing
         QCOMPARE(zol->Slowo[2].ListIndex(), -1);
         QTest::keyClick(pairs, Qt::Key_Home);

@@ -16,7 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(sample->text(), q("Шрифт"));
         QCOMPARE(sample->palette().color(QPalette::Base), colour(255, 255, 255));
         QCOMPARE(sample->palette().color(QPalette::Text), colour(8, 0, 0));
-        auto* sizes = widget<QListWidget>(dialog->List_font[1]);
-        QCOMPARE(sizes->currentItem()->text(), q("12"));
+        QListView* sizes = rows(dialog->List_font[1]);
+        QCOMPARE(row_text(sizes, current_row(sizes)), q("12"));
         QCOMPARE(widget<QLabel>(dialog->Label_ST[0])->text(), q("R"));
         QCOMPARE(widget<QLabel>(dialog->Label_Cv[4])->font().pointSizeF(), 9.75);
         QCOMPARE(widget<QRadioButton>(dialog->Option1[0])->isChecked(), true);
@@ -160,8 +160,8 @@ private slots:
         QVERIFY(dialog);
         QTest::mouseClick(widget<QRadioButton>(dialog->Option1[1]), Qt::LeftButton);
         widget<QSlider>(dialog->Slider1[1])->triggerAction(QAbstractSlider::SliderToMinimum);
-        auto* sizes = widget<QListWidget>(dialog->List_font[1]);
-        const QRect fourteen = sizes->visualItemRect(sizes->findItems(q("14"), Qt::MatchExactly).front());
+        QListView* sizes = rows(dialog->List_font[1]);
+        const QRect fourteen = row_rect(sizes, row_of(sizes, q("14")));
         QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, fourteen.center());
         QCOMPARE(zol->Cweta[0].List(2), std::string("14"));
         save_screenshot(view(*dialog), "colour-dialog-edited.png");
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(drawn(main->centralWidget()), colour(128, 0, 0));
         const QColor magenta = colour(255, 0, 255);
         for (int i = 0; i < 3; ++i) {
-            auto* list = widget<QListWidget>(zol->Slowo[i]);
+            QListView* list = rows(zol->Slowo[i]);
             QCOMPARE(list->palette().color(QPalette::Base), magenta);
             QCOMPARE(list->palette().color(QPalette::Text), colour(8, 0, 0));
             QCOMPARE(list->font().family(), q("Times New Roman"));

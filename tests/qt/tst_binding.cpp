@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -31,10 +30,9 @@ class BindingTest : public zqt::BindingFixture {
 
     QMainWindow* main_view() { return view(*zol); }
 
-    void click_row(QListWidget* list, int row)
+    void click_row(QListView* list, int row)
     {
-        const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_rect(list, row).center());
     }
 
 private slots:
@@ -50,12 +48,12 @@ private slots:
         QCOMPARE(view->centralWidget()->size(), QSize(744, 467));
         QCOMPARE(view->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
 
-        auto* left = widget<QListWidget>(zol->Slowo[0]);
+        QListView* left = rows(zol->Slowo[0]);
         QVERIFY(left);
         QCOMPARE(left->geometry(), QRect(75, 32, 209, 137)); // 1120, 480, 3135, 2055 twips
-        QCOMPARE(left->count(), 17);
-        QCOMPARE(left->item(0)->text(), q("бригаден генерал"));
-        QCOMPARE(left->currentRow(), 0);
+        QCOMPARE(row_count(left), 17);
+        QCOMPARE(row_text(left, 0), q("бригаден генерал"));
+        QCOMPARE(current_row(left), 0);
         QCOMPARE(left->font().family(), q("Times New Roman"));
         QCOMPARE(left->font().pointSizeF(), 12.0);
         QCOMPARE(left->toolTip(), q("Посочете елемента в релацията"));
@@ -94,8 +92,8 @@ private slots:
 
     void clickOnARowSelectsAndMirrorsIntoTheTwin()
     {
-        auto* left = widget<QListWidget>(zol->Slowo[0]);
-        const int row = left->row(left->findItems(q("сержант"), Qt::MatchExactly).front());
+        QListView* left = rows(zol->Slowo[0]);
+        const int row = row_of(left, q("сержант"));
         click_row(left, row);
         QCOMPARE(zol->Slowo[0].ListIndex(), row);
         QCOMPARE(zol->dum_N[0].ListIndex(), row);
@@ -105,38 +103,38 @@ private slots:
 
     void recordedPairLeavesBothListsWithoutSelectionEvenOnFocus()
     {
-        auto* left = widget<QListWidget>(zol->Slowo[0]);
-        auto* right = widget<QListWidget>(zol->Slowo[1]);
+        QListView* left = rows(zol->Slowo[0]);
+        QListView* right = rows(zol->Slowo[1]);
         QTest::mouseClick(widget<QPushButton>(zol->Uprawl[0]), Qt::LeftButton);
-        QCOMPARE(widget<QListWidget>(zol->Slowo[2])->count(), 1);
-        QCOMPARE(widget<QListWidget>(zol->Slowo[2])->item(0)->text(), q("бригаден генерал адмирал"));
-        QCOMPARE(left->count(), 16);
-        QCOMPARE(right->count(), 16);
+        QCOMPARE(row_count(rows(zol->Slowo[2])), 1);
+        QCOMPARE(row_text(rows(zol->Slowo[2]), 0), q("бригаден генерал адмирал"));
+        QCOMPARE(row_count(left), 16);
+        QCOMPARE(row_count(right), 16);
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Остават: 16"));
 
         left->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        QVERIFY(left->selectedItems().isEmpty());
+        QVERIFY(selected_texts(left).isEmpty());
         QCOMPARE(zol->Slowo[0].ListIndex(), -1);
 
         // The arrow key selects, as the learner expects, and reaches the handler.
         QTest::keyClick(left, Qt::Key_Down);
-        QCOMPARE(zol->Slowo[0].ListIndex(), left->currentRow());
+        QCOMPARE(zol->Slowo[0].ListIndex(), current_row(left));
         QVERIFY(zol->Slowo[0].ListIndex() >= 0);
     }
 
     void listChangesUpdateTheirRowsOnly()
     {
-        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
+        QListView* pairs = rows(zol->Slowo[2]);
         zol->Uprawl[0].learner_click();
-        QListWidgetItem* first = pairs->item(0);
+        const QPersistentModelIndex first = pairs->model()->index(0, 0);
         zol->Slowo[2].SetList(0, "нов текст");
-        QCOMPARE(pairs->item(0), first); // the same row, not a rebuilt list
-        QCOMPARE(first->text(), q("нов текст"));
-        auto* left = widget<QListWidget>(zol->Slowo[0]);
+        QCOMPARE(first.row(), 0); // the same row, not a rebuilt list
+        QCOMPARE(first.data().toString(), q("нов текст"));
+        QListView* left = rows(zol->Slowo[0]);
         zol->Slowo[0].AddItem("аааа");
-        QCOMPARE(left->count(), 17);
-        QCOMPARE(left->item(0)->text(), q("аааа"));
+        QCOMPARE(row_count(left), 17);
+        QCOMPARE(row_text(left, 0), q("аааа"));
     }
 
     void tabFollowsTheDesignedOrder()

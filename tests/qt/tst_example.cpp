@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 

@@ -10,7 +10,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,9 +18,9 @@
 
 namespace {
 
-// What one list widget's model reported.
+// What one list view's model reported.
 struct RowChanges {
-    explicit RowChanges(QListWidget* list)
+    explicit RowChanges(QListView* list)
         : inserted(list->model(), &QAbstractItemModel::rowsInserted)
         , removed(list->model(), &QAbstractItemModel::rowsRemoved)
         , reset(list->model(), &QAbstractItemModel::modelReset)
@@ -45,7 +44,7 @@ struct RowChanges {
 class ListUpdatesTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    QListWidget* list(int i) { return widget<QListWidget>(zol->Slowo[i]); }
+    QListView* list(int i) { return rows(zol->Slowo[i]); }
     void press(int button)
     {
         widget<QPushButton>(zol->Uprawl[button])->click();
@@ -53,7 +52,7 @@ class ListUpdatesTest : public zqt::BindingFixture {
     }
     void pick(int side, int row)
     {
-        list(side)->setCurrentRow(row);
+        list(side)->setCurrentIndex(list(side)->model()->index(row, 0));
         QCoreApplication::processEvents();
     }
 
@@ -70,10 +69,10 @@ private slots:
         left.expect(0, 1);
         right.expect(0, 1);
         pairs.expect(1, 0);
-        QCOMPARE(list(0)->count(), 16);
-        QCOMPARE(list(2)->count(), 1);
-        QVERIFY(list(0)->selectedItems().isEmpty());
-        QVERIFY(list(1)->selectedItems().isEmpty());
+        QCOMPARE(row_count(list(0)), 16);
+        QCOMPARE(row_count(list(2)), 1);
+        QVERIFY(selected_texts(list(0)).isEmpty());
+        QVERIFY(selected_texts(list(1)).isEmpty());
     }
 
     void takingBackAPairInTheMiddleMovesTheRowsBackAndSelectsTheNextPair()
@@ -84,16 +83,16 @@ private slots:
             press(0);
         }
         pick(2, 1);
-        const QString next = list(2)->item(2)->text();
+        const QString next = row_text(list(2), 2);
         const RowChanges left(list(0)), right(list(1)), pairs(list(2));
         press(1); // Върни
         left.expect(1, 0);
         right.expect(1, 0);
         pairs.expect(0, 1);
-        QCOMPARE(list(2)->count(), 2);
-        QCOMPARE(list(2)->currentRow(), 1);
-        QCOMPARE(list(2)->selectedItems().value(0)->text(), next);
-        QCOMPARE(list(0)->count(), 15);
+        QCOMPARE(row_count(list(2)), 2);
+        QCOMPARE(current_row(list(2)), 1);
+        QCOMPARE(selected_texts(list(2)), QStringList { next });
+        QCOMPARE(row_count(list(0)), 15);
     }
 };
 

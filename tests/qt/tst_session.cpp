@@ -15,7 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,9 +81,9 @@ private slots:
         pick(zol->Slowo[0], "сержант");
         pick(zol->Slowo[1], "капрал");
         press(zol->Uprawl[0]);
-        auto* pairs = widget<QListWidget>(zol->Slowo[2]);
-        QCOMPARE(pairs->count(), 1);
-        QCOMPARE(pairs->item(0)->text(), q("сержант капрал"));
+        QListView* pairs = rows(zol->Slowo[2]);
+        QCOMPARE(row_count(pairs), 1);
+        QCOMPARE(row_text(pairs, 0), q("сержант капрал"));
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Остават: 16"));
 
         // Twelve right pairs more: 13 pairs against 4 left over pass the rule for "Оцени".
@@ -98,7 +98,7 @@ private slots:
             pick(zol->Slowo[1], pair[1]);
             press(zol->Uprawl[0]);
         }
-        QCOMPARE(pairs->count(), 13);
+        QCOMPARE(row_count(pairs), 13);
         auto* evaluate = widget<QPushButton>(zol->Uprawl[2]);
         QVERIFY(!evaluate->isEnabled()); // the rule saw 12 pairs against 5 at this click
         press(zol->Uprawl[0]); // nothing selected: only the rule runs
@@ -118,8 +118,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), verdict);
         expect_painted_on(verdict, Qt::red);
 
-        QTest::mouseClick(
-            pairs->viewport(), Qt::LeftButton, {}, pairs->visualItemRect(pairs->item(1)).center());
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 1).center());
         QCOMPARE(verdict->text(), q("ДА"));
         verdict->setFocus(Qt::TabFocusReason);
         expect_painted_on(verdict, Qt::green);

@@ -17,7 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,9 +124,9 @@ private slots:
         auto* widget = view(*zol)->findChild<QWidget*>(control);
         QVERIFY(widget);
         Painted seen;
-        if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (auto* list = qobject_cast<QListView*>(widget)) {
             // The rows below the selected first one.
-            const QRect first = list->visualItemRect(list->item(0));
+            const QRect first = list->visualRect(list->model()->index(0, 0));
             const QRect rows(0, first.bottom() + 1, list->viewport()->width(), 4 * first.height());
             seen = painted(list->viewport(), rows);
         } else if (auto* box = qobject_cast<QAbstractScrollArea*>(widget)) {

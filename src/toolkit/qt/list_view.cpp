@@ -3,38 +3,94 @@
 //
 // Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
 //
-// A list box as a QListWidget. Rows change one at a time as the list's items
-// do. Only a change of selection reaches the list, never the focus alone; the
-// contract has no way to unselect, so the view shows the list's selection
-// again when the learner tries. Home, End and the arrow keys select the row
-// they reach even when it is already the current row (a single remaining
-// pair that is not yet selected).
+// A list box as a QListView over a model that reads the list box itself: a
+// row's text becomes a QString only when the row is shown, so a list of
+// thousands costs the view no copy of its items. Rows change one at a time as
+// the list's items do. Only a change of selection reaches the list, never the
+// focus alone; the contract has no way to unselect, so the view shows the
+// list's selection again when the learner tries. Home, End and the arrow keys
+// select the row they reach even when it is already the current row (a single
+// remaining pair that is not yet selected).
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/views.h"
 
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 
 namespace tk::qt {
 
 namespace {
 
-    class ListWidget : public QListWidget {
+    // The list box's items as Qt's rows. The list has already changed when its
+    // view hears of it, so the model keeps its own row count and changes it
+    // between the begin and the end of each change, as Qt expects.
+    class ListRows : public QAbstractListModel {
     public:
-        using QListWidget::QListWidget;
+        ListRows(const ListBox& list, QObject* parent)
+            : QAbstractListModel(parent)
+            , list_(list)
+            , count_(list.ListCount())
+        {
+        }
+
+        int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
+        QVariant data(const QModelIndex& index, int role) const override
+        {
+            if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.ListCount())
+                return {};
+            return qstr(list_.List(index.row()));
+        }
+
+        void inserted(int row)
+        {
+            beginInsertRows({}, row, row);
+            ++count_;
+            endInsertRows();
+        }
+        void removed(int row)
+        {
+            beginRemoveRows({}, row, row);
+            --count_;
+            endRemoveRows();
+        }
+        void cleared()
+        {
+            beginResetModel();
+            count_ = list_.ListCount();
+            endResetModel();
+        }
+        void changed(int row) { emit dataChanged(index(row), index(row), { Qt::DisplayRole }); }
+
+    private:
+        const ListBox& list_;
+        int count_;
+    };
+
+    class RowsView : public QListView {
+    public:
+        using QListView::QListView;
+
+        int current_row() const { return currentIndex().row(); }
+        int row_count() const { return model()->rowCount(); }
+        void select_row(int row)
+        {
+            selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
 
     protected:
         void keyPressEvent(QKeyEvent* event) override
         {
-            const int before = currentRow();
-            QListWidget::keyPressEvent(event);
+            const int before = current_row();
+            QListView::keyPressEvent(event);
             const bool moves = event->key() == Qt::Key_Home || event->key() == Qt::Key_End
                 || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-            if (moves && count() > 0 && selectedItems().isEmpty()) {
-                const int row
-                    = currentRow() >= 0 ? currentRow() : (event->key() == Qt::Key_End ? count() - 1 : 0);
+            if (moves && row_count() > 0 && !selectionModel()->hasSelection()) {
+                const int row = current_row() >= 0 ? current_row()
+                                                   : (event->key() == Qt::Key_End ? row_count() - 1 : 0);
                 if (row == before || before < 0)
-                    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                    select_row(row);
             }
         }
     };
@@ -52,7 +108,7 @@ namespace {
             if (!rows_)
                 return;
             const Syncing guard(*this);
-            rows_->insertItem(index, qstr(list_.List(index)));
+            model_->inserted(index);
             show_selection();
         }
         void item_removed(int index) override
@@ -60,7 +116,7 @@ namespace {
             if (!rows_)
                 return;
             const Syncing guard(*this);
-            delete rows_->takeItem(index);
+            model_->removed(index);
             show_selection();
         }
         void items_cleared() override
@@ -68,29 +124,25 @@ namespace {
             if (!rows_)
                 return;
             const Syncing guard(*this);
-            rows_->clear();
+            model_->cleared();
         }
         void item_changed(int index) override
         {
             if (rows_)
-                if (QListWidgetItem* item = rows_->item(index))
-                    item->setText(qstr(list_.List(index)));
+                model_->changed(index);
         }
 
     protected:
         QWidget* make_widget(QWidget& client) override
         {
-            rows_ = new ListWidget(&client);
+            rows_ = new RowsView(&client);
+            model_ = new ListRows(list_, rows_);
+            rows_->setModel(model_);
             rows_->setUniformItemSizes(true);
             rows_->setSelectionMode(QAbstractItemView::SingleSelection);
             rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            QStringList items;
-            items.reserve(list_.ListCount());
-            for (int i = 0; i < list_.ListCount(); ++i)
-                items.push_back(qstr(list_.List(i)));
-            rows_->addItems(items);
-            QObject::connect(
-                rows_, &QListWidget::itemSelectionChanged, rows_, [this] { selection_changed(); });
+            QObject::connect(rows_->selectionModel(), &QItemSelectionModel::selectionChanged, rows_,
+                [this] { selection_changed(); });
             return rows_;
         }
 
@@ -109,12 +161,12 @@ namespace {
         {
             if (!learner_may_act())
                 return;
-            const auto selected = rows_->selectedItems();
+            const QModelIndexList selected = rows_->selectionModel()->selectedIndexes();
             if (selected.isEmpty()) {
                 show_selection();
                 return;
             }
-            list_.learner_select(rows_->row(selected.front()));
+            list_.learner_select(selected.front().row());
             if (attached())
                 show_selection();
         }
@@ -123,17 +175,19 @@ namespace {
         {
             const Syncing guard(*this);
             const int selected = list_.ListIndex();
+            QItemSelectionModel& selection = *rows_->selectionModel();
             if (selected < 0) {
-                rows_->clearSelection();
-                rows_->setCurrentItem(nullptr);
+                selection.clearSelection();
+                selection.setCurrentIndex({}, QItemSelectionModel::NoUpdate);
                 return;
             }
-            if (rows_->currentRow() != selected || !rows_->item(selected)->isSelected())
-                rows_->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
+            if (rows_->current_row() != selected || !selection.isRowSelected(selected))
+                rows_->select_row(selected);
         }
 
         ListBox& list_;
-        QListWidget* rows_ = nullptr;
+        RowsView* rows_ = nullptr;
+        ListRows* model_ = nullptr;
     };
 
 } // namespace
