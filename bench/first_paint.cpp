@@ -4,18 +4,22 @@
 // Room: the benchmarks (bench).
 //
 // Whole-process figures: the time from process start to the first paint of
-// the main window, and the peak resident memory, for the program and for the
-// reference window, run alternately on the display given by DISPLAY.
+// the main window, and the peak resident memory, for the program, the
+// reference window and, if given, the main window's widgets shown by Qt
+// alone, run in turn on the display given by DISPLAY.
 //
-//   zol_first_paint RUNS PROGRAM REFERENCE
+//   zol_first_paint RUNS PROGRAM REFERENCE [SAME_WIDGETS]
 //
 // The start is taken on CLOCK_MONOTONIC just before fork and exec; the first
 // paint is the moment the child writes into the file named by its first
 // argument (its second is when to end, in milliseconds); the peak
 // memory is the child's maximum resident set size from wait4. One unmeasured
-// run of each comes first, so both start with warm file caches. Prints one
-// line per run, the medians, and the two ratios (program / reference): the
-// median of the runs' pair ratios and their spread.
+// run of each comes first, so all start with warm file caches. Prints one
+// line per launch, the medians, and the ratios: program / reference (the
+// figures the targets are set on), and with the same widgets also
+// same widgets / reference (what Qt costs for them) and program / same
+// widgets (what the program adds); each the median of the runs' ratios,
+// with their spread.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -79,30 +83,29 @@ double median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM REFERENCE\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM REFERENCE [SAME_WIDGETS]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string programs[2] = { argv[2], argv[3] };
-    const char* names[2] = { "zol", "reference" };
+    const int count = argc - 2;
+    const std::vector<std::string> programs(argv + 2, argv + argc);
+    const char* names[3] = { "zol", "reference", "widgets" };
     const std::string probe_file
         = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp"))
         + "/zol_first_paint." + std::to_string(getpid());
-
     for (const std::string& program : programs)
         if (launch(program, probe_file).first_paint_ms < 0) {
             std::fprintf(stderr, "%s did not report its first paint\n", program.c_str());
             return 1;
         }
-
-    std::vector<double> paint[2];
-    std::vector<double> memory[2];
+    std::vector<double> paint[3];
+    std::vector<double> memory[3];
     std::printf("%-4s %-10s %16s %12s %10s\n", "run", "program", "first_paint_ms", "peak_kib", "size");
     for (int run = 1; run <= runs; ++run)
-        for (int p = 0; p < 2; ++p) {
-            // Alternate which of the two goes first.
-            const int which = run % 2 ? p : 1 - p;
+        for (int p = 0; p < count; ++p) {
+            // Each run starts with the next program, so none is always first.
+            const int which = (run + p) % count;
             const Launch measured = launch(programs[which], probe_file);
             if (measured.first_paint_ms < 0) {
                 std::fprintf(stderr, "%s failed in run %d\n", programs[which].c_str(), run);
@@ -114,21 +117,26 @@ int main(int argc, char* argv[])
                 measured.peak_kib, measured.width, measured.height);
         }
     std::remove(probe_file.c_str());
-
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < count; ++p)
         std::printf(
             "median %s first_paint_ms %.1f peak_kib %.0f\n", names[p], median(paint[p]), median(memory[p]));
-    // Each run measures the two programs one right after the other, so the
-    // ratio of a pair is taken under the same load; the median of the pairs'
+    // Each run measures the programs one right after the other, so the ratio
+    // within a run is taken under the same load; the median of the runs'
     // ratios is the figure, the lowest and highest its spread.
-    const auto report = [&](const char* name, const std::vector<double>(&values)[2]) {
+    const auto report = [&](const char* name, const std::vector<double>(&values)[3], int over, int under) {
         std::vector<double> ratios;
-        for (std::size_t i = 0; i < values[0].size(); ++i)
-            ratios.push_back(values[0][i] / values[1][i]);
+        for (std::size_t i = 0; i < values[over].size(); ++i)
+            ratios.push_back(values[over][i] / values[under][i]);
         const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
         std::printf("%s %.3f spread %.3f-%.3f pairs %zu\n", name, median(ratios), *low, *high, ratios.size());
     };
-    report("first_paint_ratio", paint);
-    report("peak_memory_ratio", memory);
+    report("first_paint_ratio", paint, 0, 1);
+    report("peak_memory_ratio", memory, 0, 1);
+    if (count == 3) {
+        report("widgets_first_paint_ratio", paint, 2, 1);
+        report("widgets_peak_memory_ratio", memory, 2, 1);
+        report("zol_over_widgets_first_paint_ratio", paint, 0, 2);
+        report("zol_over_widgets_peak_memory_ratio", memory, 0, 2);
+    }
     return 0;
 }

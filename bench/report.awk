@@ -47,6 +47,7 @@ END {
     split("17 100 1000 10922", sizes, " ")
     for (s = 1; s <= 4; ++s) row(sizes[s], wall, "headless", sizes[s])
     row("10922 qt", wall, "qt", 10922)
+    row("10922 Qt alone", wall, "qt_alone", 10922)
     row("10922 slowest", slowest, "headless", 10922)
     row("10922 qt slowest", slowest, "qt", 10922)
     line = sprintf("%-17s", "exponent")
@@ -73,13 +74,16 @@ END {
     printf "resolution and their exponents say little.\n"
     print "Обясни-1: during pairing; Обясни-2: after the evaluation."
     print "qt: through the Qt binding on the offscreen platform, layout and painting included."
+    print "Qt alone: plain Qt widgets of the same place, font and rows, changed as the action"
+    print "changes the program's widgets, with none of the program in between."
 
     startup = wall["headless", "startup", 10922]
     if (wall["qt", "startup", 10922] > startup) startup = wall["qt", "startup", 10922]
     max_action = 0
     for (k in wall) {
         split(k, part, SUBSEP)
-        if (part[3] == 10922 && part[2] != "startup" && part[2] != "package" && wall[k] > max_action)
+        if (part[1] != "qt_alone" && part[3] == 10922 && part[2] != "startup" && part[2] != "package" &&
+            wall[k] > max_action)
             max_action = wall[k]
     }
     while ((getline line < paint) > 0) {
@@ -88,7 +92,9 @@ END {
             printf "whole process, %-9s: first paint %6.1f ms, peak memory %6d KiB (medians)\n", f[2], f[4], f[6]
         else if (f[1] == "first_paint_ratio") first_paint_ratio = f[2] " spread " f[4] " pairs " f[6]
         else if (f[1] == "peak_memory_ratio") peak_memory_ratio = f[2] " spread " f[4] " pairs " f[6]
+        else if (f[1] ~ /widgets/) printf "%-36s %s (spread %s)\n", f[1], f[2], f[4]
     }
+    print "widgets: the main window's widgets shown by Qt alone; reference: one label."
     print ""
     printf "startup_ms_10922 %.3f\n", startup
     printf "max_action_ms_10922 %.3f\n", max_action

@@ -9,6 +9,10 @@
 //   qt/...        the same through the Qt binding on the offscreen platform,
 //                 the learner's clicks going through the widgets and the
 //                 events they cause (layout, painting) processed in the time.
+//   qt_alone/...  what Qt itself costs for the same widgets: plain Qt list
+//                 widgets with the geometry, font and rows of the program's
+//                 lists, changed row for row as an action changes them, with
+//                 none of the program in between.
 // Every action is timed by itself (manual time); the state it needs is made
 // before and undone after, outside the time. Besides the mean, max_ms is the
 // slowest single action. Rows and paints counted per action show what the
@@ -22,7 +26,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -436,6 +444,180 @@ void explain_evaluated(benchmark::State& state, int n, bool widgets)
     timer.report();
 }
 
+// ---------------------------------------------------------------- Qt alone
+
+// A plain window of QListWidgets, one for each of the program's three lists,
+// with its geometry, font and rows as the program shows them now; a plain
+// text box, label, button and picture in place of the explanations box, the
+// remaining count, "Обясни" and the thumbnail. The program's window is hidden.
+class QtAlone {
+public:
+    explicit QtAlone(Session& session)
+    {
+        run::ZOL& zol = session.zol();
+        const QWidget* client = session.widget(zol.Slowo[0])->parentWidget();
+        window_.resize(client->size());
+        window_.setPalette(client->palette());
+        window_.setAutoFillBackground(true);
+        for (int i = 0; i < 3; ++i) {
+            const tk::ListBox& rows = zol.Slowo[i];
+            auto* list = new QListWidget(&window_);
+            like(*list, session.widget(rows));
+            list->setUniformItemSizes(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            QStringList texts;
+            for (int row = 0; row < rows.ListCount(); ++row)
+                texts << QString::fromStdString(rows.List(row));
+            list->addItems(texts);
+            if (rows.ListIndex() >= 0)
+                list->setCurrentRow(rows.ListIndex());
+            lists_[i] = list;
+        }
+        text_ = new QPlainTextEdit(QString::fromStdString(zol.Prowerka[0].Text()), &window_);
+        like(*text_, session.widget(zol.Prowerka[0]));
+        label_ = new QLabel(QString::fromStdString(zol.Ndapis.Caption()), &window_);
+        like(*label_, session.widget(zol.Ndapis));
+        label_->setAutoFillBackground(true);
+        button_ = new QPushButton(QString::fromStdString(zol.Uprawl[3].Caption()), &window_);
+        like(*button_, session.widget(zol.Uprawl[3]));
+        QWidget* thumbnail = session.widget(zol.Grafika[0]);
+        picture_ = new QLabel(&window_);
+        like(*picture_, thumbnail);
+        picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pictures_[0] = thumbnail->grab();
+        pictures_[1] = QPixmap(pictures_[0].size());
+        pictures_[1].fill(Qt::darkYellow);
+        picture_->setPixmap(pictures_[0]);
+        session.window()->hide();
+        window_.show();
+        settle();
+    }
+
+    QListWidget& list(int i) { return *lists_[i]; }
+    QPlainTextEdit& text() { return *text_; }
+    QLabel& label() { return *label_; }
+    QPushButton& button() { return *button_; }
+    void change_picture() { picture_->setPixmap(pictures_[++shown_ % 2]); }
+    static void settle()
+    {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::processEvents();
+    }
+
+private:
+    static void like(QWidget& widget, const QWidget* shown)
+    {
+        widget.setGeometry(shown->geometry());
+        widget.setFont(shown->font());
+        widget.setPalette(shown->palette());
+    }
+
+    QWidget window_;
+    QListWidget* lists_[3] = {};
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* label_ = nullptr;
+    QPushButton* button_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QPixmap pictures_[2];
+    int shown_ = 0;
+};
+
+// As "Избрах" changes the lists: the middle row out of each expression list,
+// neither left selected, one pair in.
+void alone_record(benchmark::State& state, int n)
+{
+    Timer timer(state, true);
+    Session session(bench::generated_package(n), true);
+    session.start();
+    QtAlone qt(session);
+    for (auto _ : state) {
+        qt.list(0).setCurrentRow(n / 2);
+        qt.list(1).setCurrentRow(n / 2);
+        qt.settle();
+        QString pair;
+        timer.time([&] {
+            pair = qt.list(0).item(n / 2)->text() + " " + qt.list(1).item(n / 2)->text();
+            delete qt.list(0).takeItem(n / 2);
+            delete qt.list(1).takeItem(n / 2);
+            qt.list(0).clearSelection();
+            qt.list(1).clearSelection();
+            qt.list(2).addItem(pair);
+            qt.settle();
+        });
+        const QStringList parts = pair.split(' ');
+        qt.list(0).insertItem(n / 2, parts.value(0));
+        qt.list(1).insertItem(n / 2, parts.value(1));
+        delete qt.list(2).takeItem(0);
+        qt.settle();
+    }
+    timer.report();
+}
+
+// As "Върни" changes the lists with n/2 pairs recorded: a row back into each
+// expression list, the middle pair out, the next pair selected.
+void alone_withdraw(benchmark::State& state, int n)
+{
+    Timer timer(state, true);
+    Session session(bench::generated_package(n), true);
+    session.start();
+    const int pairs = std::max(3, n / 2);
+    session.record_pairs(pairs);
+    QtAlone qt(session);
+    const int middle = pairs / 2;
+    const int place = qt.list(0).count() / 2;
+    for (auto _ : state) {
+        qt.list(2).setCurrentRow(middle);
+        qt.settle();
+        QString pair;
+        timer.time([&] {
+            pair = qt.list(2).item(middle)->text();
+            qt.list(0).insertItem(place, pair);
+            qt.list(1).insertItem(place, pair);
+            delete qt.list(2).takeItem(middle);
+            qt.list(2).setCurrentRow(middle);
+            qt.settle();
+        });
+        delete qt.list(0).takeItem(place);
+        delete qt.list(1).takeItem(place);
+        qt.list(2).insertItem(middle, pair);
+        qt.settle();
+    }
+    timer.report();
+}
+
+// As "Обясни" during pairing changes the widgets, in a new window each time:
+// the rows of "Избрах", the remaining count, an explanation in the text box,
+// the thumbnail of the left expression and "Обясни" itself disabled.
+void alone_explain_pairing(benchmark::State& state, int n)
+{
+    Timer timer(state, true);
+    const auto package = bench::generated_package(n);
+    for (auto _ : state) {
+        Session session(package, true);
+        session.start();
+        QtAlone qt(session);
+        qt.list(0).setCurrentRow(n / 2);
+        qt.list(1).setCurrentRow(n / 2);
+        qt.settle();
+        timer.time([&] {
+            const QString left = qt.list(0).item(n / 2)->text();
+            const QString right = qt.list(1).item(n / 2)->text();
+            delete qt.list(0).takeItem(n / 2);
+            delete qt.list(1).takeItem(n / 2);
+            qt.list(0).clearSelection();
+            qt.list(1).clearSelection();
+            qt.list(2).addItem(left + " " + right);
+            qt.label().setText(QString("Остават: %1").arg(qt.list(0).count()));
+            qt.text().setPlainText("\r\n\"" + left + "\" е във връзка с \"" + right + "\"");
+            qt.change_picture();
+            qt.button().setEnabled(false);
+            qt.settle();
+        });
+    }
+    timer.report();
+}
+
 // Fewer iterations where one iteration needs a whole new run.
 int iterations(int n, bool fresh_run)
 {
@@ -518,6 +700,17 @@ int main(int argc, char* argv[])
     std::vector<int> all(std::begin(bench::sizes), std::end(bench::sizes));
     register_all(false, all);
     register_all(true, { content::max_expressions });
+    const auto alone = [](const char* name, bool fresh_run, void (*function)(benchmark::State&, int)) {
+        const int n = content::max_expressions;
+        benchmark::RegisterBenchmark((std::string("qt_alone/") + name + "/" + std::to_string(n)).c_str(),
+            [=](benchmark::State& state) { function(state, n); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations(n, fresh_run));
+    };
+    alone("record", false, alone_record);
+    alone("withdraw", false, alone_withdraw);
+    alone("explain_pairing", true, alone_explain_pairing);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
