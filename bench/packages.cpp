@@ -6,11 +6,13 @@
 #include "packages.h"
 
 #include "content/file/test_file.h"
+#include "toolkit/qt/collation.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace bench {
@@ -82,6 +84,32 @@ std::shared_ptr<const content::Package> generated_package(int n)
     if (!package)
         package = std::make_shared<const content::Package>(generated_content(n));
     return package;
+}
+
+tk::PresetKeys generated_sort_keys(int n)
+{
+    struct Keys {
+        std::vector<std::string> texts;
+        std::vector<std::string> keys;
+        std::vector<tk::PresetKey> preset;
+    };
+    static std::map<int, Keys> made;
+    Keys& made_for_n = made[n];
+    if (made_for_n.preset.empty()) {
+        const tk::qt::BulgarianCollation bulgarian;
+        const auto package = generated_package(n);
+        std::set<std::string> texts;
+        for (const int side : { 0, 1 })
+            for (int i = 0; i < package->Danni(side).ListCount(); ++i)
+                texts.insert(package->Danni(side).List(i));
+        made_for_n.texts.assign(texts.begin(), texts.end());
+        for (const std::string& text : made_for_n.texts)
+            made_for_n.keys.push_back(bulgarian.sort_key(text));
+        for (std::size_t i = 0; i < made_for_n.texts.size(); ++i)
+            made_for_n.preset.push_back({ made_for_n.texts[i], made_for_n.keys[i] });
+    }
+    static const std::string version = tk::qt::BulgarianCollation::library_version();
+    return { version, made_for_n.preset };
 }
 
 } // namespace bench

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "content/package.h"
+#include "toolkit/collation.h"
 
 #include <memory>
 #include <string>
@@ -27,5 +28,8 @@ std::string expression_text(int side, int k);
 std::string generated_file(int n);
 content::Content generated_content(int n);
 std::shared_ptr<const content::Package> generated_package(int n);
+// The Bulgarian sort keys of its expressions, made as the build makes them
+// for a compiled test.
+tk::PresetKeys generated_sort_keys(int n);
 
 } // namespace bench

@@ -82,12 +82,6 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-const tk::qt::BulgarianCollation& collation()
-{
-    static const tk::qt::BulgarianCollation bulgarian;
-    return bulgarian;
-}
-
 // A screen with a fixed font list, so that nothing asks the machine.
 class FixedScreen : public tk::Screen {
 public:
@@ -124,16 +118,20 @@ protected:
     }
 };
 
-// One run of the program on a package: the application, optionally the Qt
-// binding, and the main window after start-up.
+// One run of the program on a generated package of n expressions a side:
+// the collation with the package's keys made ahead (as a program has those
+// of its compiled test), the application, optionally the Qt binding, and the
+// main window after start-up.
 class Session {
 public:
-    Session(std::shared_ptr<const content::Package> package, bool widgets)
-        : application_(collation(), screen_)
+    Session(int n, bool widgets)
+        : collation_(bench::generated_sort_keys(n))
+        , application_(collation_, screen_)
     {
+        const auto package = bench::generated_package(n);
         if (widgets)
             binding_ = std::make_unique<tk::qt::Binding>(application_);
-        program_ = std::make_unique<run::Program>(application_, std::move(package));
+        program_ = std::make_unique<run::Program>(application_, package);
     }
     ~Session()
     {
@@ -195,6 +193,7 @@ public:
     }
 
 private:
+    tk::qt::BulgarianCollation collation_;
     FixedScreen screen_;
     tk::Application application_;
     std::unique_ptr<tk::qt::Binding> binding_;
@@ -269,6 +268,13 @@ private:
 
 // ---------------------------------------------------------------- the benchmarks
 
+// Makes a size's package and its keys before any time is taken.
+void make_ahead(int n)
+{
+    bench::generated_package(n);
+    bench::generated_sort_keys(n);
+}
+
 void package_construction(benchmark::State& state, int n)
 {
     Timer timer(state, false);
@@ -285,11 +291,11 @@ void package_construction(benchmark::State& state, int n)
 void startup(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    const auto package = bench::generated_package(n);
+    make_ahead(n);
     for (auto _ : state) {
         std::unique_ptr<Session> session;
         timer.time([&] {
-            session = std::make_unique<Session>(package, widgets);
+            session = std::make_unique<Session>(n, widgets);
             session->start();
         });
         if (session->zol().Slowo[0].ListCount() != n || session->zol().Slowo[0].ListIndex() != 0)
@@ -303,7 +309,7 @@ void startup(benchmark::State& state, int n, bool widgets)
 void select_expression(benchmark::State& state, int n, bool widgets, int list)
 {
     Timer timer(state, widgets);
-    Session session(bench::generated_package(n), widgets);
+    Session session(n, widgets);
     session.start();
     timer.watch(session);
     int turn = 0;
@@ -324,7 +330,7 @@ void select_expression(benchmark::State& state, int n, bool widgets, int list)
 void record_pair(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    Session session(bench::generated_package(n), widgets);
+    Session session(n, widgets);
     session.start();
     timer.watch(session);
     run::ZOL& zol = session.zol();
@@ -350,7 +356,7 @@ void record_pair(benchmark::State& state, int n, bool widgets)
 void withdraw_pair(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    Session session(bench::generated_package(n), widgets);
+    Session session(n, widgets);
     session.start();
     run::ZOL& zol = session.zol();
     const int pairs = std::max(3, n / 2);
@@ -381,9 +387,9 @@ void withdraw_pair(benchmark::State& state, int n, bool widgets)
 void evaluate(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    const auto package = bench::generated_package(n);
+    make_ahead(n);
     for (auto _ : state) {
-        Session session(package, widgets);
+        Session session(n, widgets);
         session.start();
         session.record_pairs(n);
         timer.watch(session);
@@ -402,9 +408,9 @@ void evaluate(benchmark::State& state, int n, bool widgets)
 void explain_pairing(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    const auto package = bench::generated_package(n);
+    make_ahead(n);
     for (auto _ : state) {
-        Session session(package, widgets);
+        Session session(n, widgets);
         session.start();
         session.zol().Slowo[0].learner_select(n / 2);
         session.zol().Slowo[1].learner_select(n / 2);
@@ -424,7 +430,7 @@ void explain_pairing(benchmark::State& state, int n, bool widgets)
 void explain_evaluated(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
-    Session session(bench::generated_package(n), widgets);
+    Session session(n, widgets);
     session.start();
     session.record_pairs(n);
     session.zol().Uprawl[2].learner_click();
@@ -528,7 +534,7 @@ private:
 void alone_record(benchmark::State& state, int n)
 {
     Timer timer(state, true);
-    Session session(bench::generated_package(n), true);
+    Session session(n, true);
     session.start();
     QtAlone qt(session);
     for (auto _ : state) {
@@ -559,7 +565,7 @@ void alone_record(benchmark::State& state, int n)
 void alone_withdraw(benchmark::State& state, int n)
 {
     Timer timer(state, true);
-    Session session(bench::generated_package(n), true);
+    Session session(n, true);
     session.start();
     const int pairs = std::max(3, n / 2);
     session.record_pairs(pairs);
@@ -592,9 +598,9 @@ void alone_withdraw(benchmark::State& state, int n)
 void alone_explain_pairing(benchmark::State& state, int n)
 {
     Timer timer(state, true);
-    const auto package = bench::generated_package(n);
+    make_ahead(n);
     for (auto _ : state) {
-        Session session(package, true);
+        Session session(n, true);
         session.start();
         QtAlone qt(session);
         qt.list(0).setCurrentRow(n / 2);

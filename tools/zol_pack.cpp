@@ -7,11 +7,15 @@
 //
 //   zol_pack check FILE                  checks FILE; prints every problem, or one line that sums it up
 //   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes the C++ source of its package to OUT
+//   zol_pack builtin-keys OUT            writes the sort keys of the built-in test's expressions to OUT
 //
 // Problems go to standard error as FILE:LINE:COLUMN: error: message, and the
 // exit status is 1. Pictures are decoded here, at build time, so that the
-// program carries plain pixels and reads no file when it runs.
+// program carries plain pixels and reads no file when it runs; the Bulgarian
+// sort keys of the expressions are made here too, so that the program need
+// not load ICU's collation data to sort them.
 #include "content/file/test_file.h"
+#include "toolkit/qt/collation.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -24,6 +28,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -102,6 +107,31 @@ void write_texts(std::ostream& out, const std::string& name, const std::vector<s
     out << "};\n";
 }
 
+// compiled_sort_keys(): the key of every expression on either side, inside namespace content.
+void write_sort_keys(std::ostream& out, const content::Content& c)
+{
+    const tk::qt::BulgarianCollation bulgarian;
+    std::set<std::string> texts(c.danni0.begin(), c.danni0.end());
+    texts.insert(c.danni1.begin(), c.danni1.end());
+    out << "namespace {\n\nconst tk::PresetKey sort_keys[] = {\n";
+    for (const std::string& text : texts)
+        out << "    { " << literal(text) << ", " << literal(bulgarian.sort_key(text)) << " },\n";
+    if (texts.empty())
+        out << "    {},\n";
+    out << "};\n\n} // namespace\n\n"
+        << "tk::PresetKeys compiled_sort_keys()\n{\n    return { "
+        << literal(tk::qt::BulgarianCollation::library_version()) << ", "
+        << (texts.empty() ? "{}" : "sort_keys") << " };\n}\n\n";
+}
+
+void write_builtin_keys(std::ostream& out)
+{
+    out << "// Made by zol_pack for the built-in test; do not edit.\n"
+        << "#include \"content/compiled_test.h\"\n\nnamespace content {\n\n";
+    write_sort_keys(out, content::builtin_content());
+    out << "} // namespace content\n";
+}
+
 void write_source(std::ostream& out, const std::string& file, const content::Content& c)
 {
     out << "// Made by zol_pack from " << std::filesystem::path(file).filename().string()
@@ -153,7 +183,9 @@ void write_source(std::ostream& out, const std::string& file, const content::Con
     out << "    return c;\n}\n\n} // namespace\n\n"
         << "std::shared_ptr<const Package> compiled_test()\n{\n"
         << "    static const auto package = std::make_shared<const Package>(compiled_content());\n"
-        << "    return package;\n}\n\n} // namespace content\n";
+        << "    return package;\n}\n\n";
+    write_sort_keys(out, c);
+    out << "} // namespace content\n";
 }
 
 // Make's dependency rule: the source depends on the test file and its pictures.
@@ -178,9 +210,25 @@ void write_dependencies(const std::string& depfile, const std::string& output, c
     out << '\n';
 }
 
+// Writes OUT whole or not at all.
+template <class Write> bool write_file(const std::string& output, Write write)
+{
+    {
+        std::ofstream out(output + ".part", std::ios::binary);
+        write(out);
+        if (!out) {
+            std::cerr << output << ": cannot write\n";
+            return false;
+        }
+    }
+    std::filesystem::rename(output + ".part", output);
+    return true;
+}
+
 int usage()
 {
-    std::cerr << "usage: zol_pack check FILE\n       zol_pack generate FILE OUT [DEPFILE]\n";
+    std::cerr << "usage: zol_pack check FILE\n       zol_pack generate FILE OUT [DEPFILE]\n"
+                 "       zol_pack builtin-keys OUT\n";
     return 2;
 }
 
@@ -192,6 +240,8 @@ int main(int argc, char* argv[])
         return usage();
     const std::string command = argv[1];
     const std::string file = argv[2];
+    if (command == "builtin-keys" && argc == 3)
+        return write_file(file, write_builtin_keys) ? 0 : 1;
     if (command == "check" && argc == 3) {
         const auto test = checked(file);
         if (!test)
@@ -207,15 +257,8 @@ int main(int argc, char* argv[])
             std::filesystem::remove(output);
             return 1;
         }
-        {
-            std::ofstream out(output + ".part", std::ios::binary);
-            write_source(out, file, test->content);
-            if (!out) {
-                std::cerr << output << ": cannot write\n";
-                return 1;
-            }
-        }
-        std::filesystem::rename(output + ".part", output);
+        if (!write_file(output, [&](std::ostream& out) { write_source(out, file, test->content); }))
+            return 1;
         if (argc == 5)
             write_dependencies(argv[4], output, file, *test);
         return 0;

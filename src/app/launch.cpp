@@ -27,7 +27,7 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     QApplication::setStyle(tk::qt::program_style());
     const tk::qt::QtTextsInBulgarian qt_texts;
 
-    const tk::qt::BulgarianCollation collation;
+    const tk::qt::BulgarianCollation collation(content::compiled_sort_keys());
     const tk::qt::QtScreen screen;
     tk::Application application(collation, screen);
     tk::qt::Binding binding(application);

@@ -8,11 +8,14 @@
 #pragma once
 
 #include "content/package.h"
+#include "toolkit/collation.h"
 
 #include <memory>
 
 namespace content {
 
 std::shared_ptr<const Package> compiled_test();
+// The Bulgarian sort keys of its expressions, made at build time.
+tk::PresetKeys compiled_sort_keys();
 
 } // namespace content

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,18 @@ class Collation {
 public:
     virtual ~Collation() = default;
     virtual std::string sort_key(std::string_view utf8) const = 0;
+};
+
+// Sort keys made ahead of time, at build, for texts known to be sorted: each
+// text with its key, and the version of the collation library that made them
+// (keys are only worth anything to the same version).
+struct PresetKey {
+    std::string_view text;
+    std::string_view key;
+};
+struct PresetKeys {
+    std::string_view made_by;
+    std::span<const PresetKey> keys;
 };
 
 // The installed screen fonts, as the machine reports them.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -32,6 +33,23 @@ class ExampleTest : public zqt::BindingFixture {
 
 private slots:
     void cleanup() { stop(); }
+
+    void theCompiledTestCarriesIcusKeyForEachExpression()
+    {
+        const auto package = content::compiled_test();
+        QSet<QString> expressions;
+        for (const int side : { 0, 1 })
+            for (int i = 0; i < package->Danni(side).ListCount(); ++i)
+                expressions.insert(QString::fromStdString(package->Danni(side).List(i)));
+        const tk::PresetKeys preset = content::compiled_sort_keys();
+        QCOMPARE(preset.made_by, tk::qt::BulgarianCollation::library_version());
+        QCOMPARE(qsizetype(preset.keys.size()), expressions.size());
+        const tk::qt::BulgarianCollation icu;
+        for (const tk::PresetKey& known : preset.keys) {
+            QVERIFY(expressions.contains(QString::fromUtf8(known.text.data(), qsizetype(known.text.size()))));
+            QCOMPARE(known.key, icu.sort_key(known.text));
+        }
+    }
 
     void playTheAreasOfFigures()
     {

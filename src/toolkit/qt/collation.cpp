@@ -9,24 +9,51 @@
 #include <string>
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
+#include <unicode/uversion.h>
 
 namespace tk::qt {
 
-BulgarianCollation::BulgarianCollation()
+BulgarianCollation::BulgarianCollation() = default;
+
+BulgarianCollation::BulgarianCollation(PresetKeys preset)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    collator_ = ucol_open("bg", &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("no Bulgarian collation available");
+    if (preset.made_by != library_version())
+        return; // another ICU may order differently: every key from this one
+    preset_.reserve(preset.keys.size());
+    for (const PresetKey& known : preset.keys)
+        preset_.emplace(known.text, known.key);
 }
 
 BulgarianCollation::~BulgarianCollation()
 {
-    ucol_close(collator_);
+    if (collator_)
+        ucol_close(collator_);
+}
+
+std::string BulgarianCollation::library_version()
+{
+    UVersionInfo version;
+    u_getVersion(version);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(version, text);
+    return text;
+}
+
+UCollator* BulgarianCollation::collator() const
+{
+    if (!collator_) {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_ = ucol_open("bg", &status);
+        if (U_FAILURE(status))
+            throw std::runtime_error("no Bulgarian collation available");
+    }
+    return collator_;
 }
 
 std::string BulgarianCollation::sort_key(std::string_view utf8) const
 {
+    if (const auto known = preset_.find(utf8); known != preset_.end())
+        return std::string(known->second);
     // UTF-16 for the collator; a UTF-8 text never needs more units than bytes.
     std::u16string text(utf8.size(), u'\0');
     int32_t length = 0;
@@ -38,10 +65,10 @@ std::string BulgarianCollation::sort_key(std::string_view utf8) const
     const UChar* units = text.data();
     std::string key(64, '\0');
     int32_t needed = ucol_getSortKey(
-        collator_, units, length, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+        collator(), units, length, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
     if (needed > static_cast<int32_t>(key.size())) {
         key.resize(static_cast<std::size_t>(needed));
-        needed = ucol_getSortKey(collator_, units, length, reinterpret_cast<uint8_t*>(key.data()), needed);
+        needed = ucol_getSortKey(collator(), units, length, reinterpret_cast<uint8_t*>(key.data()), needed);
     }
     key.resize(needed > 0 ? static_cast<std::size_t>(needed - 1) : 0); // drop the terminating zero
     return key;

@@ -8,24 +8,39 @@
 
 #include "toolkit/collation.h"
 
-#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct UCollator;
 
 namespace tk::qt {
 
 // Bulgarian alphabetical order, from ICU's collation for the "bg" locale.
+// Given keys made at build time by the same ICU version, it hands those out
+// and opens ICU's collator only for a text without one: a program whose
+// sorted texts all come from its compiled test never loads the collation
+// data at all.
 class BulgarianCollation : public Collation {
 public:
     BulgarianCollation();
+    explicit BulgarianCollation(PresetKeys preset);
     ~BulgarianCollation() override;
     BulgarianCollation(const BulgarianCollation&) = delete;
     BulgarianCollation& operator=(const BulgarianCollation&) = delete;
 
     std::string sort_key(std::string_view utf8) const override;
 
+    // The version of the ICU library in use, as preset keys name it.
+    static std::string library_version();
+    // True once ICU's collator has been opened.
+    bool opened() const { return collator_ != nullptr; }
+
 private:
-    UCollator* collator_;
+    UCollator* collator() const;
+
+    mutable UCollator* collator_ = nullptr;
+    std::unordered_map<std::string_view, std::string_view> preset_;
 };
 
 } // namespace tk::qt

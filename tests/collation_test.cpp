@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
+// Sort keys made at build time: the built-in test's are ICU's own, the
+// program sorts with them without ever opening ICU's collator, and any other
+// text, or keys made by another ICU version, still get ICU's key.
+#include "content/compiled_test.h"
+#include "support.h"
+#include "toolkit/qt/collation.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using tk::qt::BulgarianCollation;
+
+TEST(PresetSortKeys, TheBuiltInTestsKeysAreIcusOwnForEveryExpression)
+{
+    const tk::PresetKeys preset = content::compiled_sort_keys();
+    EXPECT_EQ(preset.made_by, BulgarianCollation::library_version());
+    const auto package = content::builtin_test();
+    std::set<std::string> expressions;
+    for (const int side : { 0, 1 })
+        for (int i = 0; i < package->Danni(side).ListCount(); ++i)
+            expressions.insert(package->Danni(side).List(i));
+    EXPECT_EQ(preset.keys.size(), expressions.size());
+    const BulgarianCollation icu;
+    for (const tk::PresetKey& known : preset.keys) {
+        EXPECT_TRUE(expressions.count(std::string(known.text))) << known.text;
+        EXPECT_EQ(known.key, icu.sort_key(known.text)) << known.text;
+    }
+}
+
+TEST(PresetSortKeys, TheProgramSortsTheBuiltInTestAsIcuWouldWithoutOpeningIt)
+{
+    const BulgarianCollation collation(content::compiled_sort_keys());
+    const zt::FakeScreen screen;
+    tk::Application application(collation, screen);
+    run::Program program(application, content::builtin_test());
+    run::ZOL& zol = program.start();
+    zt::Session with_icu;
+    for (const int side : { 0, 1 }) {
+        ASSERT_EQ(zol.Slowo[side].ListCount(), with_icu.zol().Slowo[side].ListCount());
+        for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
+            EXPECT_EQ(zol.Slowo[side].List(i), with_icu.zol().Slowo[side].List(i)) << side << " " << i;
+    }
+    // A pair recorded and taken back goes back into its place by the same keys.
+    zol.Slowo[0].learner_select(3);
+    zol.Slowo[1].learner_select(5);
+    zol.Uprawl[0].learner_click();
+    zol.Slowo[2].learner_select(0);
+    zol.Uprawl[1].learner_click();
+    for (const int side : { 0, 1 })
+        for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
+            EXPECT_EQ(zol.Slowo[side].List(i), with_icu.zol().Slowo[side].List(i)) << side << " " << i;
+    EXPECT_FALSE(collation.opened());
+}
+
+TEST(PresetSortKeys, OnlyKnownTextsOfTheSameIcuVersionTakeThePresetKey)
+{
+    // A deliberately wrong key shows when the preset one is taken.
+    const tk::PresetKey keys[] = { { "сержант", "\x01" } };
+    const std::string this_icu = BulgarianCollation::library_version();
+    const BulgarianCollation icu;
+    const struct {
+        const char* meaning;
+        std::string made_by;
+        const char* text;
+        std::string expected;
+    } cases[] = {
+        { "a known text takes its preset key", this_icu, "сержант", "\x01" },
+        { "another text gets ICU's key", this_icu, "адмирал", icu.sort_key("адмирал") },
+        { "keys made by another ICU version are not used", "0.0", "сержант", icu.sort_key("сержант") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const BulgarianCollation collation(tk::PresetKeys { c.made_by, keys });
+        EXPECT_EQ(collation.sort_key(c.text), c.expected);
+        EXPECT_EQ(collation.opened(), c.expected != "\x01");
+    }
+}
+
+} // namespace
