@@ -254,7 +254,7 @@ void ListBox::SetListIndex(int i)
 void ListBox::AddItem(std::string text, long item_data)
 {
     if (!sorted()) {
-        items_.push_back(Item { std::move(text), {}, item_data });
+        items_.emplace_back(std::move(text), std::string(), item_data);
         if (observer())
             observer()->item_inserted(static_cast<int>(items_.size()) - 1);
         return;
