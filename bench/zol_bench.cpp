@@ -560,8 +560,9 @@ void alone_record(benchmark::State& state, int n)
     timer.report();
 }
 
-// As "Върни" changes the lists with n/2 pairs recorded: a row back into each
-// expression list, the middle pair out, the next pair selected.
+// As "Върни" changes the widgets with n/2 pairs recorded: a row back into
+// each expression list, the middle pair out, the next pair selected, the
+// remaining count and the thumbnail of the next pair's left expression.
 void alone_withdraw(benchmark::State& state, int n)
 {
     Timer timer(state, true);
@@ -582,6 +583,8 @@ void alone_withdraw(benchmark::State& state, int n)
             qt.list(1).insertItem(place, pair);
             delete qt.list(2).takeItem(middle);
             qt.list(2).setCurrentRow(middle);
+            qt.label().setText(QString("Остават: %1").arg(qt.list(0).count()));
+            qt.change_picture();
             qt.settle();
         });
         delete qt.list(0).takeItem(place);
