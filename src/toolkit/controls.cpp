@@ -9,7 +9,6 @@
 #include "toolkit/window.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace tk {
@@ -179,16 +178,10 @@ void ListBox::settle() const
         return;
     }
     if (items_.empty()) {
-        // The first filling: the sorted additions are the list. Positions are
-        // sorted rather than the items themselves, which are large to move.
-        std::vector<std::size_t> order(pending_.size());
-        std::iota(order.begin(), order.end(), std::size_t { 0 });
-        std::stable_sort(order.begin(), order.end(),
-            [this](std::size_t a, std::size_t b) { return before(pending_[a], pending_[b]); });
-        items_.reserve(order.size());
-        for (const std::size_t i : order)
-            items_.push_back(std::move(pending_[i]));
+        // The first filling: the sorted additions are the list.
+        items_ = std::move(pending_);
         pending_.clear();
+        std::stable_sort(items_.begin(), items_.end(), in_order);
         if (observer())
             for (int at = 0; at < static_cast<int>(items_.size()); ++at)
                 observer()->item_inserted(at);
