@@ -4,8 +4,10 @@
 # Room: the benchmarks (bench).
 #
 # The table that scripts/bench prints, from the Google Benchmark figures
-# (a TSV file: name, then wall-clock median, slowest and processor time, in
-# milliseconds) and the whole-process launcher's output (-v paint=FILE).
+# (a TSV file: name, then wall-clock mean, median, slowest and processor time,
+# in milliseconds, and for a paired benchmark the program's median, the
+# median ratio program / Qt alone, its lowest and highest) and the
+# whole-process launcher's output (-v paint=FILE).
 # -v machine=TEXT describes the machine. Ends with four lines for scripts:
 #   startup_ms_10922, max_action_ms_10922, first_paint_ratio, peak_memory_ratio
 # the two ratios followed by their spread over the measured pairs.
@@ -21,6 +23,10 @@ $2 == "error" { print "benchmark failed: " $1 ": " $3 > "/dev/stderr"; failed = 
     split($1, part, "/")
     key = part[1] SUBSEP part[2] SUBSEP part[3]
     wall[key] = $3; slowest[key] = $4; cpu[key] = $5
+    if ($7 > 0) {
+        paired_program[part[2]] = $6; paired_ratio[part[2]] = $7
+        paired_spread[part[2]] = sprintf("%.2f-%.2f", $8, $9)
+    }
 }
 # Right-aligns text in width characters (UTF-8 letters count once).
 function pad(text, width,    letters) {
@@ -75,7 +81,13 @@ END {
     print "Обясни-1: during pairing; Обясни-2: after the evaluation."
     print "qt: through the Qt binding on the offscreen platform, layout and painting included."
     print "Qt alone: plain Qt widgets of the same place, font and rows, changed as the action"
-    print "changes the program's widgets, with none of the program in between."
+    print "changes the program's widgets, with none of the program in between. Paired, each"
+    print "iteration timing the program's action and then Qt alone's (medians, ratio spread):"
+    for (i = 1; i <= nactions; ++i)
+        if (action[i] in paired_ratio)
+            printf "  %-10s program %.3f ms, Qt alone %.3f ms, program / Qt alone %.2f (%s)\n", header[i],
+                paired_program[action[i]], wall["qt_alone", action[i], 10922], paired_ratio[action[i]],
+                paired_spread[action[i]]
 
     startup = wall["headless", "startup", 10922]
     if (wall["qt", "startup", 10922] > startup) startup = wall["qt", "startup", 10922]

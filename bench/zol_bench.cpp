@@ -9,10 +9,12 @@
 //   qt/...        the same through the Qt binding on the offscreen platform,
 //                 the learner's clicks going through the widgets and the
 //                 events they cause (layout, painting) processed in the time.
-//   qt_alone/...  what Qt itself costs for the same widgets: plain Qt list
-//                 widgets with the geometry, font and rows of the program's
-//                 lists, changed row for row as an action changes them, with
-//                 none of the program in between.
+//   qt_alone/...  what Qt itself costs for the same widgets: plain Qt
+//                 widgets with the geometry, font and rows of the program's,
+//                 changed as an action changes them, with none of the
+//                 program in between; each iteration times the program's own
+//                 action first, so that the ratio of the two is taken under
+//                 the same load.
 // Every action is timed by itself (manual time); the state it needs is made
 // before and undone after, outside the time. Besides the mean, max_ms is the
 // slowest single action. Rows and paints counted per action show what the
@@ -242,6 +244,9 @@ public:
         }
     }
 
+    // The wall-clock time of the last action timed, in seconds.
+    double last() const { return wall_.empty() ? 0.0 : wall_.back(); }
+
     void report()
     {
         state_.counters["median_ms"] = median(wall_) * 1000.0;
@@ -325,61 +330,93 @@ void select_expression(benchmark::State& state, int n, bool widgets, int list)
     timer.report();
 }
 
-// "Избрах" on the middle expressions of two full lists; the pair is taken
-// back afterwards, outside the time.
+// The program's "Избрах" on the middle expressions of two full lists, the
+// click timed by `time`; the pair is taken back afterwards. False if the
+// pair was not recorded.
+template <class Time> bool program_record(Session& session, int n, Time&& time)
+{
+    run::ZOL& zol = session.zol();
+    zol.Slowo[0].learner_select(n / 2);
+    zol.Slowo[1].learner_select(n / 2);
+    session.settle();
+    time([&] {
+        session.click(0);
+        session.settle();
+    });
+    const bool recorded = zol.Slowo[2].ListCount() == 1 && zol.Slowo[0].ListCount() == n - 1;
+    zol.Slowo[2].learner_select(0);
+    zol.Uprawl[1].learner_click();
+    session.settle();
+    return recorded;
+}
+
+// The program's "Върни" on the middle pair of the recorded pairs, the click
+// timed by `time`; the pair is recorded again afterwards (at the end), so the
+// list stays as long. False if the pair was not taken back.
+template <class Time> bool program_withdraw(Session& session, int n, Time&& time)
+{
+    run::ZOL& zol = session.zol();
+    const content::Package& package = *bench::generated_package(n);
+    const int pairs = zol.Slowo[2].ListCount();
+    const int middle = pairs / 2;
+    if (zol.Slowo[2].ListIndex() != middle)
+        zol.Slowo[2].learner_select(middle);
+    const int left = tk::int16_from_text(zol.dum_N[2].List(middle));
+    const int right = tk::int16_from_text(zol.dum_N[3].List(middle));
+    session.settle();
+    time([&] {
+        session.click(1);
+        session.settle();
+    });
+    const bool taken_back = zol.Slowo[2].ListCount() == pairs - 1 && zol.Slowo[2].ListIndex() == middle;
+    zol.Slowo[0].learner_select(zol.Slowo[0].FindFirst(package.Danni(0).List(left - 1)));
+    zol.Slowo[1].learner_select(zol.Slowo[1].FindFirst(package.Danni(1).List(right - 1)));
+    zol.Uprawl[0].learner_click();
+    return taken_back;
+}
+
+// The program's "Обясни" while pairing, on the middle expressions of two full
+// lists, in a new run (it records the pair and can be used once), the click
+// timed by `time`. False if it did not record the pair.
+template <class Time> bool program_explain(int n, bool widgets, Timer* watching, Time&& time)
+{
+    Session session(n, widgets);
+    session.start();
+    session.zol().Slowo[0].learner_select(n / 2);
+    session.zol().Slowo[1].learner_select(n / 2);
+    session.settle();
+    if (watching)
+        watching->watch(session);
+    time([&] {
+        session.click(3);
+        session.settle();
+    });
+    return session.zol().Slowo[2].ListCount() == 1 && !session.zol().Uprawl[3].Enabled();
+}
+
 void record_pair(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
     Session session(n, widgets);
     session.start();
     timer.watch(session);
-    run::ZOL& zol = session.zol();
-    for (auto _ : state) {
-        zol.Slowo[0].learner_select(n / 2);
-        zol.Slowo[1].learner_select(n / 2);
-        session.settle();
-        timer.time([&] {
-            session.click(0);
-            session.settle();
-        });
-        if (zol.Slowo[2].ListCount() != 1 || zol.Slowo[0].ListCount() != n - 1)
+    for (auto _ : state)
+        if (!program_record(session, n, [&](auto&& action) { timer.time(action); }))
             state.SkipWithError("the pair was not recorded");
-        zol.Slowo[2].learner_select(0);
-        zol.Uprawl[1].learner_click();
-        session.settle();
-    }
     timer.report();
 }
 
-// "Върни" on the middle pair of n/2 recorded pairs; the pair is recorded
-// again afterwards (at the end), outside the time, so the list stays as long.
+// With n/2 pairs recorded.
 void withdraw_pair(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
     Session session(n, widgets);
     session.start();
-    run::ZOL& zol = session.zol();
-    const int pairs = std::max(3, n / 2);
-    session.record_pairs(pairs);
+    session.record_pairs(std::max(3, n / 2));
     timer.watch(session);
-    const content::Package& package = *bench::generated_package(n);
-    const int middle = pairs / 2;
-    for (auto _ : state) {
-        if (zol.Slowo[2].ListIndex() != middle)
-            zol.Slowo[2].learner_select(middle);
-        const int left = tk::int16_from_text(zol.dum_N[2].List(middle));
-        const int right = tk::int16_from_text(zol.dum_N[3].List(middle));
-        session.settle();
-        timer.time([&] {
-            session.click(1);
-            session.settle();
-        });
-        if (zol.Slowo[2].ListCount() != pairs - 1 || zol.Slowo[2].ListIndex() != middle)
+    for (auto _ : state)
+        if (!program_withdraw(session, n, [&](auto&& action) { timer.time(action); }))
             state.SkipWithError("the pair was not taken back");
-        zol.Slowo[0].learner_select(zol.Slowo[0].FindFirst(package.Danni(0).List(left - 1)));
-        zol.Slowo[1].learner_select(zol.Slowo[1].FindFirst(package.Danni(1).List(right - 1)));
-        zol.Uprawl[0].learner_click();
-    }
     timer.report();
 }
 
@@ -403,26 +440,13 @@ void evaluate(benchmark::State& state, int n, bool widgets)
     timer.report();
 }
 
-// "Обясни" while pairing, on the middle expressions of two full lists: it
-// records the pair and can be used once, so each iteration needs a new run.
 void explain_pairing(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
     make_ahead(n);
-    for (auto _ : state) {
-        Session session(n, widgets);
-        session.start();
-        session.zol().Slowo[0].learner_select(n / 2);
-        session.zol().Slowo[1].learner_select(n / 2);
-        session.settle();
-        timer.watch(session);
-        timer.time([&] {
-            session.click(3);
-            session.settle();
-        });
-        if (session.zol().Slowo[2].ListCount() != 1 || session.zol().Uprawl[3].Enabled())
+    for (auto _ : state)
+        if (!program_explain(n, widgets, &timer, [&](auto&& action) { timer.time(action); }))
             state.SkipWithError("the explanation did not record the pair");
-    }
     timer.report();
 }
 
@@ -451,6 +475,39 @@ void explain_evaluated(benchmark::State& state, int n, bool widgets)
 }
 
 // ---------------------------------------------------------------- Qt alone
+
+// The wall-clock time of an action, in seconds.
+double seconds_of(const std::function<void()>& action)
+{
+    const auto begin = Clock::now();
+    action();
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// The program's time and Qt alone's for the same action, taken one right
+// after the other in every iteration, so that each ratio is taken under the
+// same load: the program's median, and the median ratio with its spread.
+class Pairs {
+public:
+    void add(double program, double alone)
+    {
+        program_.push_back(program);
+        ratios_.push_back(program / alone);
+    }
+    void report(benchmark::State& state) const
+    {
+        if (ratios_.empty())
+            return;
+        state.counters["program_ms"] = median(program_) * 1000.0;
+        state.counters["ratio"] = median(ratios_);
+        state.counters["ratio_low"] = *std::min_element(ratios_.begin(), ratios_.end());
+        state.counters["ratio_high"] = *std::max_element(ratios_.begin(), ratios_.end());
+    }
+
+private:
+    std::vector<double> program_;
+    std::vector<double> ratios_;
+};
 
 // A plain window of QListWidgets, one for each of the program's three lists,
 // with its geometry, font and rows as the program shows them now; a plain
@@ -530,14 +587,19 @@ private:
 };
 
 // As "Избрах" changes the lists: the middle row out of each expression list,
-// neither left selected, one pair in.
+// neither left selected, one pair in; paired with the program's "Избрах".
 void alone_record(benchmark::State& state, int n)
 {
     Timer timer(state, true);
-    Session session(n, true);
-    session.start();
-    QtAlone qt(session);
+    Pairs pairs;
+    Session program(n, true);
+    program.start();
+    Session copied(n, true);
+    copied.start();
+    QtAlone qt(copied);
     for (auto _ : state) {
+        double program_seconds = 0;
+        program_record(program, n, [&](auto&& action) { program_seconds = seconds_of(action); });
         qt.list(0).setCurrentRow(n / 2);
         qt.list(1).setCurrentRow(n / 2);
         qt.settle();
@@ -551,6 +613,7 @@ void alone_record(benchmark::State& state, int n)
             qt.list(2).addItem(pair);
             qt.settle();
         });
+        pairs.add(program_seconds, timer.last());
         const QStringList parts = pair.split(' ');
         qt.list(0).insertItem(n / 2, parts.value(0));
         qt.list(1).insertItem(n / 2, parts.value(1));
@@ -558,6 +621,7 @@ void alone_record(benchmark::State& state, int n)
         qt.settle();
     }
     timer.report();
+    pairs.report(state);
 }
 
 // As "Върни" changes the widgets with n/2 pairs recorded: a row back into
@@ -566,14 +630,20 @@ void alone_record(benchmark::State& state, int n)
 void alone_withdraw(benchmark::State& state, int n)
 {
     Timer timer(state, true);
-    Session session(n, true);
-    session.start();
+    Pairs paired;
     const int pairs = std::max(3, n / 2);
-    session.record_pairs(pairs);
-    QtAlone qt(session);
+    Session program(n, true);
+    program.start();
+    program.record_pairs(pairs);
+    Session copied(n, true);
+    copied.start();
+    copied.record_pairs(pairs);
+    QtAlone qt(copied);
     const int middle = pairs / 2;
     const int place = qt.list(0).count() / 2;
     for (auto _ : state) {
+        double program_seconds = 0;
+        program_withdraw(program, n, [&](auto&& action) { program_seconds = seconds_of(action); });
         qt.list(2).setCurrentRow(middle);
         qt.settle();
         QString pair;
@@ -587,12 +657,14 @@ void alone_withdraw(benchmark::State& state, int n)
             qt.change_picture();
             qt.settle();
         });
+        paired.add(program_seconds, timer.last());
         delete qt.list(0).takeItem(place);
         delete qt.list(1).takeItem(place);
         qt.list(2).insertItem(middle, pair);
         qt.settle();
     }
     timer.report();
+    paired.report(state);
 }
 
 // As "Обясни" during pairing changes the widgets, in a new window each time:
@@ -601,8 +673,11 @@ void alone_withdraw(benchmark::State& state, int n)
 void alone_explain_pairing(benchmark::State& state, int n)
 {
     Timer timer(state, true);
+    Pairs pairs;
     make_ahead(n);
     for (auto _ : state) {
+        double program_seconds = 0;
+        program_explain(n, true, nullptr, [&](auto&& action) { program_seconds = seconds_of(action); });
         Session session(n, true);
         session.start();
         QtAlone qt(session);
@@ -623,8 +698,10 @@ void alone_explain_pairing(benchmark::State& state, int n)
             qt.button().setEnabled(false);
             qt.settle();
         });
+        pairs.add(program_seconds, timer.last());
     }
     timer.report();
+    pairs.report(state);
 }
 
 // Fewer iterations where one iteration needs a whole new run.
@@ -665,7 +742,9 @@ void register_all(bool widgets, const std::vector<int>& at_sizes)
 
 // Prints as usual and also writes, for scripts/bench, one line for each
 // benchmark to the file named by ZOL_BENCH_TSV: name, then mean, median,
-// slowest and median processor time of one action, in milliseconds.
+// slowest and median processor time of one action, in milliseconds; for a
+// paired benchmark also the program's median in the same run and the median
+// ratio program / Qt alone with its lowest and highest.
 class TsvReporter : public benchmark::ConsoleReporter {
 public:
     explicit TsvReporter(const char* path)
@@ -688,7 +767,9 @@ public:
                 return found == run.counters.end() ? 0.0 : static_cast<double>(found->second);
             };
             out_ << run.benchmark_name() << '\t' << run.GetAdjustedRealTime() << '\t' << counter("median_ms")
-                 << '\t' << counter("max_ms") << '\t' << counter("cpu_ms") << '\n';
+                 << '\t' << counter("max_ms") << '\t' << counter("cpu_ms") << '\t' << counter("program_ms")
+                 << '\t' << counter("ratio") << '\t' << counter("ratio_low") << '\t' << counter("ratio_high")
+                 << '\n';
         }
         out_.flush();
     }
