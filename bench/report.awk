@@ -89,8 +89,8 @@ END {
                 paired_program[action[i]], wall["qt_alone", action[i], 10922], paired_ratio[action[i]],
                 paired_spread[action[i]]
 
-    startup = wall["headless", "startup", 10922]
-    if (wall["qt", "startup", 10922] > startup) startup = wall["qt", "startup", 10922]
+    # The program's start-up is the one with its window: through the binding.
+    startup = wall["qt", "startup", 10922]
     max_action = 0
     for (k in wall) {
         split(k, part, SUBSEP)
