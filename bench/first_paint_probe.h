@@ -7,7 +7,8 @@
 // painted is written into a file as CLOCK_MONOTONIC nanoseconds, then the
 // window's width and height in pixels. The moment is taken once the first
 // painting pass of the window is over (a zero timer queued by its first paint
-// event).
+// event). Also what the measured programs share: their arguments, and for a
+// plain Qt window, showing it measured.
 #pragma once
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -64,5 +66,30 @@ private:
     std::string path_;
     bool seen_ = false;
 };
+
+// What every measured program is given: PAINT_FILE QUIT_AFTER_MS.
+struct Measured {
+    std::string paint_file;
+    int quit_after_ms = 0;
+};
+
+// Reads the arguments, or prints the usage and gives nothing.
+inline std::optional<Measured> measured_arguments(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+        return std::nullopt;
+    }
+    return Measured { argv[1], std::stoi(argv[2]) };
+}
+
+// Shows a plain Qt window, reports its first paint and ends when told.
+inline int show_measured(QWidget& window, const Measured& run)
+{
+    window.show();
+    const FirstPaintProbe first_paint(&window, run.paint_file);
+    QTimer::singleShot(run.quit_after_ms, QCoreApplication::instance(), &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
 
 } // namespace zb

@@ -15,19 +15,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QStyleFactory>
-#include <QTimer>
-
-#include <cstdio>
-#include <string>
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+    const auto run = zb::measured_arguments(argc, argv);
+    if (!run)
         return 2;
-    }
-    const std::string paint_file = argv[1];
-    const int quit_after_ms = std::stoi(argv[2]);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -35,8 +28,5 @@ int main(int argc, char* argv[])
     label.setFont(QFont(QStringLiteral("Times New Roman"), 12));
     // The main window: 744 x 467 pixels of client area under a menu bar.
     label.setFixedSize(744, 467 + 23); // the menu bar is 23 pixels high
-    label.show();
-    const zb::FirstPaintProbe first_paint(&label, paint_file);
-    QTimer::singleShot(quit_after_ms, &application, &QApplication::quit);
-    return QApplication::exec();
+    return zb::show_measured(label, *run);
 }

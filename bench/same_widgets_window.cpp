@@ -26,9 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTimer>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -50,12 +48,9 @@ void colour(QWidget& widget, QPalette::ColorRole role, QColor background)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+    const auto run = zb::measured_arguments(argc, argv);
+    if (!run)
         return 2;
-    }
-    const std::string paint_file = argv[1];
-    const int quit_after_ms = std::stoi(argv[2]);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const auto package = content::builtin_test();
@@ -115,8 +110,5 @@ int main(int argc, char* argv[])
     thumbnail->setPixmap(picture);
 
     window.setFixedSize(window.sizeHint());
-    window.show();
-    const zb::FirstPaintProbe first_paint(&window, paint_file);
-    QTimer::singleShot(quit_after_ms, &application, &QApplication::quit);
-    return QApplication::exec();
+    return zb::show_measured(window, *run);
 }

@@ -15,20 +15,14 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
-#include <string>
-
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PAINT_FILE QUIT_AFTER_MS\n", argv[0]);
+    const auto run = zb::measured_arguments(argc, argv);
+    if (!run)
         return 2;
-    }
-    const std::string paint_file = argv[1];
-    const int quit_after_ms = std::stoi(argv[2]);
     return app::run_program(
         argc, argv, [&](QApplication& qt, tk::Application& program, QWidget* main_window) {
-            new zb::FirstPaintProbe(main_window, paint_file);
-            QTimer::singleShot(quit_after_ms, &qt, [&program] { program.End(); });
+            new zb::FirstPaintProbe(main_window, run->paint_file);
+            QTimer::singleShot(run->quit_after_ms, &qt, [&program] { program.End(); });
         });
 }
