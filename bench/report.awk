@@ -5,12 +5,14 @@
 #
 # The table that scripts/bench prints, from the Google Benchmark figures
 # (a TSV file: name, then wall-clock mean, median, slowest and processor time,
-# in milliseconds, and for a paired benchmark the program's median, the
-# median ratio program / Qt alone, its lowest and highest) and the
+# in milliseconds, for a paired benchmark the program's median, the median
+# ratio program / Qt alone, its lowest and highest, then the quickest single
+# run) and the
 # whole-process launcher's output (-v paint=FILE).
 # -v machine=TEXT describes the machine. Ends with four lines for scripts:
 #   startup_ms_10922, max_action_ms_10922, first_paint_ratio, peak_memory_ratio
-# the two ratios followed by their spread over the measured pairs.
+# each followed by its spread: the quickest and slowest single start-up or
+# action, and the lowest and highest ratio over the measured pairs.
 BEGIN {
     FS = "\t"
     nactions = split("startup select_left select_right record withdraw evaluate explain_pairing explain_evaluated", action, " ")
@@ -22,7 +24,7 @@ $2 == "error" { print "benchmark failed: " $1 ": " $3 > "/dev/stderr"; failed = 
 {
     split($1, part, "/")
     key = part[1] SUBSEP part[2] SUBSEP part[3]
-    wall[key] = $3; slowest[key] = $4; cpu[key] = $5
+    wall[key] = $3; slowest[key] = $4; cpu[key] = $5; quickest[key] = $10
     if ($7 > 0) {
         paired_program[part[2]] = $6; paired_ratio[part[2]] = $7
         paired_spread[part[2]] = sprintf("%.2f-%.2f", $8, $9)
@@ -90,13 +92,16 @@ END {
                 paired_spread[action[i]]
 
     # The program's start-up is the one with its window: through the binding.
-    startup = wall["qt", "startup", 10922]
+    startup_key = "qt" SUBSEP "startup" SUBSEP 10922
+    startup = wall[startup_key]
     max_action = 0
     for (k in wall) {
         split(k, part, SUBSEP)
         if (part[1] != "qt_alone" && part[3] == 10922 && part[2] != "startup" && part[2] != "package" &&
-            wall[k] > max_action)
+            wall[k] > max_action) {
             max_action = wall[k]
+            max_key = k
+        }
     }
     while ((getline line < paint) > 0) {
         n = split(line, f, " ")
@@ -108,8 +113,10 @@ END {
     }
     print "widgets: the main window's widgets shown by Qt alone; reference: one label."
     print ""
-    printf "startup_ms_10922 %.3f\n", startup
-    printf "max_action_ms_10922 %.3f\n", max_action
+    printf "startup_ms_10922 %.3f spread %.3f-%.3f\n", startup, quickest[startup_key], slowest[startup_key]
+    split(max_key, part, SUBSEP)
+    printf "max_action_ms_10922 %.3f spread %.3f-%.3f action %s\n", max_action, quickest[max_key],
+        slowest[max_key], part[2]
     print "first_paint_ratio " first_paint_ratio
     print "peak_memory_ratio " peak_memory_ratio
     if (failed) exit 1

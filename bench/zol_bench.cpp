@@ -250,6 +250,8 @@ public:
     void report()
     {
         state_.counters["median_ms"] = median(wall_) * 1000.0;
+        state_.counters["min_ms"]
+            = wall_.empty() ? 0.0 : *std::min_element(wall_.begin(), wall_.end()) * 1000.0;
         state_.counters["max_ms"]
             = wall_.empty() ? 0.0 : *std::max_element(wall_.begin(), wall_.end()) * 1000.0;
         state_.counters["cpu_ms"] = std::max(0.0, median(cpu_) - clock_overhead()) * 1000.0;
@@ -744,7 +746,8 @@ void register_all(bool widgets, const std::vector<int>& at_sizes)
 // benchmark to the file named by ZOL_BENCH_TSV: name, then mean, median,
 // slowest and median processor time of one action, in milliseconds; for a
 // paired benchmark also the program's median in the same run and the median
-// ratio program / Qt alone with its lowest and highest.
+// ratio program / Qt alone with its lowest and highest (else zeros); last the
+// quickest single action.
 class TsvReporter : public benchmark::ConsoleReporter {
 public:
     explicit TsvReporter(const char* path)
@@ -769,7 +772,7 @@ public:
             out_ << run.benchmark_name() << '\t' << run.GetAdjustedRealTime() << '\t' << counter("median_ms")
                  << '\t' << counter("max_ms") << '\t' << counter("cpu_ms") << '\t' << counter("program_ms")
                  << '\t' << counter("ratio") << '\t' << counter("ratio_low") << '\t' << counter("ratio_high")
-                 << '\n';
+                 << '\t' << counter("min_ms") << '\n';
         }
         out_.flush();
     }
