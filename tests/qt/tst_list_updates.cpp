@@ -75,6 +75,19 @@ private slots:
         QVERIFY(selected_texts(list(1)).isEmpty());
     }
 
+    void aSortedListFilledBeforeItsWindowIsShownShowsEachItemOnce()
+    {
+        tk::Window window { *app, "Sorted", tk::WindowDesign {} };
+        tk::ListBox list(window, "List", -1, { 0, 0, 1500, 1500 }, collation.get());
+        for (const char* text : { "в", "а", "б" })
+            list.AddItem(text); // nobody has read the list: the additions still wait
+        window.Show();
+        QListView* shown = rows(list);
+        QVERIFY(shown);
+        QCOMPARE(row_count(shown), 3);
+        QCOMPARE(row_text(shown, 0) + row_text(shown, 1) + row_text(shown, 2), QString::fromUtf8("абв"));
+    }
+
     void takingBackAPairInTheMiddleMovesTheRowsBackAndSelectsTheNextPair()
     {
         for (int i = 0; i < 3; ++i) {

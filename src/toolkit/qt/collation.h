@@ -24,6 +24,7 @@ namespace tk::qt {
 class BulgarianCollation : public Collation {
 public:
     BulgarianCollation();
+    // The preset keys' texts must outlive the collation (compiled data does).
     explicit BulgarianCollation(PresetKeys preset);
     ~BulgarianCollation() override;
     BulgarianCollation(const BulgarianCollation&) = delete;
