@@ -144,7 +144,68 @@ INSTANTIATE_TEST_SUITE_P(Table, ListBoxContract,
             },
             { "а", "б" }, 0, 1 },
         ListCase { "the_learner_selecting_a_row_raises_one_click", true, { "б", "а" }, -1,
-            [](tk::ListBox& l) { l.learner_select(1); }, { "а", "б" }, 1, 1 }),
+            [](tk::ListBox& l) { l.learner_select(1); }, { "а", "б" }, 1, 1 },
+        ListCase { "inserting_above_the_selection_keeps_it_on_its_item", false, { "а", "б", "в" }, 1,
+            [](tk::ListBox& l) { l.InsertItem(0, "я"); }, { "я", "а", "б", "в" }, 2, 0 },
+        ListCase { "inserting_at_the_end_is_allowed_beyond_it_refused", false, { "а" }, 0,
+            [](tk::ListBox& l) {
+                l.InsertItem(2, "в");
+                l.InsertItem(-1, "г");
+                l.InsertItem(1, "б");
+            },
+            { "а", "б" }, 0, 0 },
+        ListCase { "inserting_into_a_sorted_list_places_the_item_by_its_text", true, { "а", "в" }, 1,
+            [](tk::ListBox& l) { l.InsertItem(0, "б"); }, { "а", "б", "в" }, 2, 0 }),
+    zt::ByMeaning());
+
+struct NewIndexCase {
+    const char* meaning;
+    bool sorted;
+    Strings start; // added and read before the action
+    std::function<void(tk::ListBox&)> act;
+    int new_index;
+};
+
+ZT_ROW_PRINTS_ITS_MEANING(NewIndexCase)
+
+class ListBoxNewIndex : public testing::TestWithParam<NewIndexCase> { };
+
+TEST_P(ListBoxNewIndex, TellsWhereTheLastAdditionWent)
+{
+    const NewIndexCase& c = GetParam();
+    Bench bench;
+    tk::ListBox list(bench.window, "List", -1, {}, c.sorted ? &zt::bulgarian() : nullptr);
+    add(list, c.start);
+    (void)list.ListIndex();
+    c.act(list);
+    EXPECT_EQ(list.NewIndex(), c.new_index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListBoxNewIndex,
+    testing::Values(NewIndexCase { "nothing_added_yet", false, {}, [](tk::ListBox&) {}, -1 },
+        NewIndexCase { "one_sorted_addition_goes_to_its_place", true, { "а", "в" },
+            [](tk::ListBox& l) { l.AddItem("б"); }, 1 },
+        NewIndexCase { "the_last_of_a_burst_goes_after_the_texts_equal_to_it", true, { "а", "в" },
+            [](tk::ListBox& l) {
+                add(l, { "б", "я", "б", "а" });
+            },
+            1 },
+        NewIndexCase { "the_last_of_the_first_filling", true, {},
+            [](tk::ListBox& l) {
+                add(l, { "б", "в", "а", "в" });
+            },
+            3 },
+        NewIndexCase { "a_plain_addition_goes_to_the_end", false, { "я", "а" },
+            [](tk::ListBox& l) { l.AddItem("б"); }, 2 },
+        NewIndexCase { "an_insertion_goes_where_it_was_asked", false, { "а", "б" },
+            [](tk::ListBox& l) { l.InsertItem(1, "я"); }, 1 },
+        NewIndexCase { "a_removal_since_leaves_none", true, { "а", "б" },
+            [](tk::ListBox& l) {
+                l.AddItem("в");
+                l.RemoveItem(0);
+            },
+            -1 },
+        NewIndexCase { "clearing_leaves_none", false, { "а" }, [](tk::ListBox& l) { l.Clear(); }, -1 }),
     zt::ByMeaning());
 
 // The exchange Slowo_Click and dum_N_Click rely on: a click handler that

@@ -264,30 +264,26 @@ void ZOL::Fill_Expression_Lists()
 
 void ZOL::Map_Expression_Numbers()
 {
-    struct Side {
-        int shown;
-        int twin;
-        int numbers;
-    };
-    for (const Side side :
-        { Side { left, left_twin, left_numbers }, Side { right, right_twin, right_numbers } }) {
+    for (const Side side : { left_side, right_side }) {
         tk::ListBox& twin = dum_N[side.twin];
-        tk::ListBox& shown = Slowo[side.shown];
-        const content::ItemList& expressions = danni_.Danni(side.shown);
-        const tk::ListBox& numbers = dum_N[side.numbers];
         twin.Clear();
-        for (int i = 0; i < shown.ListCount(); ++i) {
-            // The content never changes, so where a shown text was first found
-            // stays true; the item keeps it (Fill_Expression_Lists).
-            int j = static_cast<int>(shown.ItemData(i)) - 1;
-            if (j < 0) {
-                j = expressions.FindFirst(shown.List(i));
-                shown.SetItemData(i, j + 1);
-            }
-            if (j >= 0) // every shown text comes from the content, so this always holds
-                twin.AddItem(numbers.List(j));
-        }
+        for (int i = 0; i < Slowo[side.shown].ListCount(); ++i)
+            if (const int j = content_position(side, i); j >= 0)
+                twin.AddItem(dum_N[side.numbers].List(j));
     }
+}
+
+int ZOL::content_position(Side side, int row)
+{
+    // The content never changes, so where a shown text was first found stays
+    // true; the item keeps it (Fill_Expression_Lists).
+    tk::ListBox& shown = Slowo[side.shown];
+    int j = static_cast<int>(shown.ItemData(row)) - 1;
+    if (j < 0) {
+        j = danni_.Danni(side.shown).FindFirst(shown.List(row));
+        shown.SetItemData(row, j + 1);
+    }
+    return j;
 }
 
 void ZOL::Show_Remaining()
@@ -367,21 +363,43 @@ void ZOL::Withdraw_Pair()
     const int a = Slowo[pairs].ListIndex();
     if (a == -1)
         return;
-    const int p = dum_N[left_numbers].FindFirst(dum_N[pair_lefts].List(a));
-    if (p >= 0)
-        Slowo[left].AddItem(danni_.Danni(0).List(p));
-    const int q = dum_N[right_numbers].FindFirst(dum_N[pair_rights].List(a));
-    if (q >= 0)
-        Slowo[right].AddItem(danni_.Danni(1).List(q));
+    const int left_row = Return_Expression(left_side, dum_N[pair_lefts].List(a));
+    const int right_row = Return_Expression(right_side, dum_N[pair_rights].List(a));
     dum_N[pair_lefts].RemoveItem(a);
     dum_N[pair_rights].RemoveItem(a);
     Slowo[pairs].RemoveItem(a);
     if (Slowo[pairs].ListCount() > a)
         Slowo[pairs].SetListIndex(a);
-    Map_Expression_Numbers();
+    // The twins follow the new order of the expression lists. Only the
+    // returned expressions came in, so each twin takes the returned number
+    // where its text went and ends as Map_Expression_Numbers would rebuild
+    // it; its selection, which nothing reads, stays on its item rather than
+    // being cleared.
+    Map_Returned_Number(left_side, left_row);
+    Map_Returned_Number(right_side, right_row);
     Show_Remaining();
     if (Slowo[pairs].ListIndex() == -1 && Slowo[pairs].ListCount() > 0)
         Slowo[pairs].SetListIndex(Slowo[pairs].ListCount() - 1);
+}
+
+// Adds the content's expression with that number (as the number table holds
+// it) to its sorted list; the row it went to, or -1 if there is no such number.
+int ZOL::Return_Expression(Side side, const std::string& number)
+{
+    const int p = dum_N[side.numbers].FindFirst(number);
+    if (p < 0)
+        return -1;
+    tk::ListBox& shown = Slowo[side.shown];
+    shown.AddItem(danni_.Danni(side.shown).List(p));
+    return shown.NewIndex();
+}
+
+void ZOL::Map_Returned_Number(Side side, int row)
+{
+    if (row < 0)
+        return;
+    if (const int j = content_position(side, row); j >= 0)
+        dum_N[side.twin].InsertItem(row, dum_N[side.numbers].List(j));
 }
 
 void ZOL::Slowo_Click(std::int16_t Index)

@@ -80,6 +80,15 @@ protected:
     void Form_Load() override;
 
 private:
+    // An expression list with its twin and its number table (slots of Slowo and dum_N).
+    struct Side {
+        int shown;
+        int twin;
+        int numbers;
+    };
+    static constexpr Side left_side { left, left_twin, left_numbers };
+    static constexpr Side right_side { right, right_twin, right_numbers };
+
     void Fill_Number_Lists();
     void Fill_Expression_Lists();
     void Map_Expression_Numbers();
@@ -87,6 +96,8 @@ private:
     void Update_Evaluate_Button();
     void Record_Pair();
     void Withdraw_Pair();
+    int Return_Expression(Side side, const std::string& number);
+    void Map_Returned_Number(Side side, int row);
     void Evaluate_Pairs();
     void Explain_Selection();
     void Explain_Recorded_Pair();
@@ -97,6 +108,9 @@ private:
     std::int16_t left_number(int row) const; // of Slowo(left) row
     std::int16_t pair_left_number(int pair) const; // of recorded pair
     bool pair_is_correct(int pair) const; // its two numbers are equal, compared as text
+    // Where the content first holds the text shown at row of an expression
+    // list (-1 if nowhere, which the content rules out); kept as the item's data.
+    int content_position(Side side, int row);
     // The number of correct combinations that start-up stored in Nastroiki.
     double correct_combinations() const;
 

@@ -171,17 +171,27 @@ void ListBox::settle() const
         const int at = static_cast<int>(place - items_.begin());
         items_.insert(place, std::move(pending_.front()));
         pending_.clear();
+        new_index_ = at;
         if (selected_ >= at)
             ++selected_;
         if (observer())
             observer()->item_inserted(at);
         return;
     }
+    // Of several additions the last one goes after every item that sorts
+    // equal to it, the others added with it included.
+    const Item last = pending_.back();
+    const auto place_of_last = [&] {
+        return static_cast<int>(
+                   std::upper_bound(items_.begin(), items_.end(), last, in_order) - items_.begin())
+            - 1;
+    };
     if (items_.empty()) {
         // The first filling: the sorted additions are the list.
         items_ = std::move(pending_);
         pending_.clear();
         std::stable_sort(items_.begin(), items_.end(), in_order);
+        new_index_ = place_of_last();
         if (observer())
             for (int at = 0; at < static_cast<int>(items_.size()); ++at)
                 observer()->item_inserted(at);
@@ -214,6 +224,7 @@ void ListBox::settle() const
     }
     items_ = std::move(merged);
     selected_ = selected_after;
+    new_index_ = place_of_last();
     if (observer())
         for (const int at : inserted_at)
             observer()->item_inserted(at);
@@ -255,6 +266,7 @@ void ListBox::AddItem(std::string text, long item_data)
 {
     if (!sorted()) {
         items_.emplace_back(std::move(text), std::string(), item_data);
+        new_index_ = static_cast<int>(items_.size()) - 1;
         if (observer())
             observer()->item_inserted(static_cast<int>(items_.size()) - 1);
         return;
@@ -263,6 +275,28 @@ void ListBox::AddItem(std::string text, long item_data)
     pending_.push_back(Item { std::move(text), std::move(key), item_data });
     if (observer())
         settle();
+}
+
+void ListBox::InsertItem(int i, std::string text, long item_data)
+{
+    if (sorted()) {
+        AddItem(std::move(text), item_data);
+        return;
+    }
+    if (i < 0 || i > static_cast<int>(items_.size()))
+        return;
+    items_.emplace(items_.begin() + i, std::move(text), std::string(), item_data);
+    new_index_ = i;
+    if (selected_ >= i)
+        ++selected_;
+    if (observer())
+        observer()->item_inserted(i);
+}
+
+int ListBox::NewIndex() const
+{
+    settle();
+    return new_index_;
 }
 
 long ListBox::ItemData(int i) const
@@ -299,6 +333,7 @@ void ListBox::RemoveItem(int i)
     if (i < 0 || i >= static_cast<int>(items_.size()))
         return;
     items_.erase(items_.begin() + i);
+    new_index_ = -1;
     if (selected_ == i)
         selected_ = -1;
     else if (selected_ > i)
@@ -312,6 +347,7 @@ void ListBox::Clear()
     items_.clear();
     pending_.clear();
     selected_ = -1;
+    new_index_ = -1;
     if (observer())
         observer()->items_cleared();
 }

@@ -180,6 +180,13 @@ public:
     void SetListIndex(int i);
 
     void AddItem(std::string text, long item_data = 0);
+    // Puts an item at position i (0 to ListCount) of a plain list; the
+    // selection stays on its item. A sorted list places it by its text, as
+    // AddItem does; a position outside the list is refused.
+    void InsertItem(int i, std::string text, long item_data = 0);
+    // Where the item most recently added or inserted went; -1 when an item
+    // has been removed since, after Clear, and before the first addition.
+    int NewIndex() const;
     void RemoveItem(int i);
     // Replaces the text of item i. A plain list keeps the item in its place
     // and its selection; a sorted list removes it and adds the new text, as
@@ -217,6 +224,7 @@ private:
     mutable std::vector<Item> items_;
     mutable std::vector<Item> pending_;
     mutable int selected_ = -1;
+    mutable int new_index_ = -1;
 };
 
 class CommandButton : public Control {

@@ -126,7 +126,12 @@ namespace {
                 ControlView::apply(property);
                 return;
             }
-            const QPixmap picture = qpixmap(box_.Picture());
+            // A picture is never changed once made: the same one again (the
+            // default thumbnail, pair after pair) is already on the screen.
+            if (box_.Picture() == shown_)
+                return;
+            shown_ = box_.Picture();
+            const QPixmap picture = qpixmap(shown_);
             if (button_)
                 button_->set_picture(picture);
             else
@@ -135,6 +140,7 @@ namespace {
 
     private:
         PictureBox& box_;
+        PictureRef shown_;
         PictureButton* button_ = nullptr;
         QLabel* label_ = nullptr;
     };

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace tk::qt {
 
@@ -71,7 +72,10 @@ namespace {
             }
             const QString text = display_text(box_.Text());
             if (lines_) {
-                lines_->setPlainText(text);
+                // Emptying an empty box changes nothing the learner could see;
+                // any other text starts again at its top, even the same text.
+                if (!text.isEmpty() || !lines_->document()->isEmpty())
+                    lines_->setPlainText(text);
                 return;
             }
             if (text == line_->text())
