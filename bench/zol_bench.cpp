@@ -513,8 +513,9 @@ private:
 
 // A plain window of QListWidgets, one for each of the program's three lists,
 // with its geometry, font and rows as the program shows them now; a plain
-// text box, label, button and picture in place of the explanations box, the
-// remaining count, "Обясни" and the thumbnail. The program's window is hidden.
+// read-only text box with its scroll bar always shown, a label, a button and
+// a picture in place of the explanations box, the remaining count, "Обясни"
+// and the thumbnail. The program's window is hidden.
 class QtAlone {
 public:
     explicit QtAlone(Session& session)
@@ -539,8 +540,12 @@ public:
                 list->setCurrentRow(rows.ListIndex());
             lists_[i] = list;
         }
-        text_ = new QPlainTextEdit(QString::fromStdString(zol.Prowerka[0].Text()), &window_);
+        text_ = new QPlainTextEdit(
+            QString::fromStdString(zol.Prowerka[0].Text()).replace("\r\n", "\n"), &window_);
         like(*text_, session.widget(zol.Prowerka[0]));
+        text_->setReadOnly(true);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text_->setAutoFillBackground(true);
         label_ = new QLabel(QString::fromStdString(zol.Ndapis.Caption()), &window_);
         like(*label_, session.widget(zol.Ndapis));
         label_->setAutoFillBackground(true);
@@ -695,7 +700,7 @@ void alone_explain_pairing(benchmark::State& state, int n)
             qt.list(1).clearSelection();
             qt.list(2).addItem(left + " " + right);
             qt.label().setText(QString("Остават: %1").arg(qt.list(0).count()));
-            qt.text().setPlainText("\r\n\"" + left + "\" е във връзка с \"" + right + "\"");
+            qt.text().setPlainText("\n\"" + left + "\" е във връзка с \"" + right + "\"");
             qt.change_picture();
             qt.button().setEnabled(false);
             qt.settle();
