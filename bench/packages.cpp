@@ -104,7 +104,7 @@ tk::PresetKeys generated_sort_keys(int n)
                 texts.insert(package->Danni(side).List(i));
         made_for_n.texts.assign(texts.begin(), texts.end());
         for (const std::string& text : made_for_n.texts)
-            made_for_n.keys.push_back(bulgarian.sort_key(text));
+            made_for_n.keys.emplace_back(bulgarian.sort_key(text));
         for (std::size_t i = 0; i < made_for_n.texts.size(); ++i)
             made_for_n.preset.push_back({ made_for_n.texts[i], made_for_n.keys[i] });
     }

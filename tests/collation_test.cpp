@@ -5,7 +5,8 @@
 //
 // Sort keys made at build time: the built-in test's are ICU's own, the
 // program sorts with them without ever opening ICU's collator, and any other
-// text, or keys made by another ICU version, still get ICU's key.
+// text, or keys made by another ICU version, still get ICU's key. Lists
+// keep the keys they are handed without copying them.
 #include "content/compiled_test.h"
 #include "support.h"
 #include "toolkit/qt/collation.h"
@@ -72,8 +73,9 @@ TEST(PresetSortKeys, OnlyKnownTextsOfTheSameIcuVersionTakeThePresetKey)
         std::string expected;
     } cases[] = {
         { "a known text takes its preset key", this_icu, "сержант", "\x01" },
-        { "another text gets ICU's key", this_icu, "адмирал", icu.sort_key("адмирал") },
-        { "keys made by another ICU version are not used", "0.0", "сержант", icu.sort_key("сержант") },
+        { "another text gets ICU's key", this_icu, "адмирал", std::string(icu.sort_key("адмирал")) },
+        { "keys made by another ICU version are not used", "0.0", "сержант",
+            std::string(icu.sort_key("сержант")) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -81,6 +83,18 @@ TEST(PresetSortKeys, OnlyKnownTextsOfTheSameIcuVersionTakeThePresetKey)
         EXPECT_EQ(collation.sort_key(c.text), c.expected);
         EXPECT_EQ(collation.opened(), c.expected != "\x01");
     }
+}
+
+TEST(SortKeys, AKeyHandedOutStaysValidWhileMoreAreMade)
+{
+    const BulgarianCollation icu;
+    const std::string_view first = icu.sort_key("сержант");
+    const std::string copy(first);
+    for (int i = 0; i < 2000; ++i)
+        (void)icu.sort_key("редник " + std::to_string(i));
+    EXPECT_EQ(first, copy);
+    EXPECT_EQ(icu.sort_key("сержант").data(), first.data())
+        << "a text asked for again gets the key already made";
 }
 
 } // namespace

@@ -115,7 +115,7 @@ void write_sort_keys(std::ostream& out, const content::Content& c)
     texts.insert(c.danni1.begin(), c.danni1.end());
     out << "namespace {\n\nconst tk::PresetKey sort_keys[] = {\n";
     for (const std::string& text : texts)
-        out << "    { " << literal(text) << ", " << literal(bulgarian.sort_key(text)) << " },\n";
+        out << "    { " << literal(text) << ", " << literal(std::string(bulgarian.sort_key(text))) << " },\n";
     if (texts.empty())
         out << "    {},\n";
     out << "};\n\n} // namespace\n\n"

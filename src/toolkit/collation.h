@@ -14,11 +14,12 @@
 namespace tk {
 
 // The order of a sorted list box. A collation turns a text into a key; keys
-// compare byte by byte (as unsigned chars) in the order the texts sort.
+// compare byte by byte (as unsigned chars) in the order the texts sort. A key
+// stays valid as long as the collation: lists keep it without a copy.
 class Collation {
 public:
     virtual ~Collation() = default;
-    virtual std::string sort_key(std::string_view utf8) const = 0;
+    virtual std::string_view sort_key(std::string_view utf8) const = 0;
 };
 
 // Sort keys made ahead of time, at build, for texts known to be sorted: each

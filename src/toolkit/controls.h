@@ -210,7 +210,7 @@ public:
 private:
     struct Item {
         std::string text;
-        std::string key; // collation key, sorted lists only
+        std::string_view key; // collation key, kept by the collation; sorted lists only
         long data = 0;
     };
     bool before(const Item& a, const Item& b) const;

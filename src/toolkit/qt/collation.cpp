@@ -50,10 +50,18 @@ UCollator* BulgarianCollation::collator() const
     return collator_;
 }
 
-std::string BulgarianCollation::sort_key(std::string_view utf8) const
+std::string_view BulgarianCollation::sort_key(std::string_view utf8) const
 {
     if (const auto known = preset_.find(utf8); known != preset_.end())
-        return std::string(known->second);
+        return known->second;
+    auto [made, is_new] = made_.try_emplace(std::string(utf8));
+    if (is_new)
+        made->second = icu_key(utf8);
+    return made->second;
+}
+
+std::string BulgarianCollation::icu_key(std::string_view utf8) const
+{
     // UTF-16 for the collator; a UTF-8 text never needs more units than bytes.
     std::u16string text(utf8.size(), u'\0');
     int32_t length = 0;

@@ -30,7 +30,7 @@ public:
     BulgarianCollation(const BulgarianCollation&) = delete;
     BulgarianCollation& operator=(const BulgarianCollation&) = delete;
 
-    std::string sort_key(std::string_view utf8) const override;
+    std::string_view sort_key(std::string_view utf8) const override;
 
     // The version of the ICU library in use, as preset keys name it.
     static std::string library_version();
@@ -39,9 +39,12 @@ public:
 
 private:
     UCollator* collator() const;
+    std::string icu_key(std::string_view utf8) const;
 
     mutable UCollator* collator_ = nullptr;
     std::unordered_map<std::string_view, std::string_view> preset_;
+    // Keys made here, kept for as long as the lists that hold them may.
+    mutable std::unordered_map<std::string, std::string> made_;
 };
 
 } // namespace tk::qt
