@@ -98,11 +98,12 @@ tk::PresetKeys generated_sort_keys(int n)
     if (made_for_n.preset.empty()) {
         const tk::qt::BulgarianCollation bulgarian;
         const auto package = generated_package(n);
-        std::set<std::string> texts;
+        // Each text once, in the package's order, as zol_pack writes them.
+        std::set<std::string> seen;
         for (const int side : { 0, 1 })
             for (int i = 0; i < package->Danni(side).ListCount(); ++i)
-                texts.insert(package->Danni(side).List(i));
-        made_for_n.texts.assign(texts.begin(), texts.end());
+                if (seen.insert(package->Danni(side).List(i)).second)
+                    made_for_n.texts.push_back(package->Danni(side).List(i));
         for (const std::string& text : made_for_n.texts)
             made_for_n.keys.emplace_back(bulgarian.sort_key(text));
         for (std::size_t i = 0; i < made_for_n.texts.size(); ++i)

@@ -13,26 +13,32 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using tk::qt::BulgarianCollation;
 
-TEST(PresetSortKeys, TheBuiltInTestsKeysAreIcusOwnForEveryExpression)
+TEST(PresetSortKeys, TheBuiltInTestsKeysAreIcusOwnInTheOrderStartUpAsksForThem)
 {
     const tk::PresetKeys preset = content::compiled_sort_keys();
     EXPECT_EQ(preset.made_by, BulgarianCollation::library_version());
     const auto package = content::builtin_test();
-    std::set<std::string> expressions;
+    // In the order start-up asks for them: left, then right, each text once.
+    std::vector<std::string_view> expressions;
+    std::set<std::string_view> seen;
     for (const int side : { 0, 1 })
         for (int i = 0; i < package->Danni(side).ListCount(); ++i)
-            expressions.insert(package->Danni(side).List(i));
-    EXPECT_EQ(preset.keys.size(), expressions.size());
+            if (seen.insert(package->Danni(side).List(i)).second)
+                expressions.push_back(package->Danni(side).List(i));
+    std::vector<std::string_view> texts;
     const BulgarianCollation icu;
     for (const tk::PresetKey& known : preset.keys) {
-        EXPECT_TRUE(expressions.count(std::string(known.text))) << known.text;
+        texts.push_back(known.text);
         EXPECT_EQ(known.key, icu.sort_key(known.text)) << known.text;
     }
+    EXPECT_EQ(texts, expressions);
 }
 
 TEST(PresetSortKeys, TheProgramSortsTheBuiltInTestAsIcuWouldWithoutOpeningIt)

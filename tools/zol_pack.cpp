@@ -107,12 +107,18 @@ void write_texts(std::ostream& out, const std::string& name, const std::vector<s
     out << "};\n";
 }
 
-// compiled_sort_keys(): the key of every expression on either side, inside namespace content.
+// compiled_sort_keys(): the key of every expression on either side, inside
+// namespace content: each text once, in the order the test holds them (left,
+// then right), which is the order in which start-up asks for them.
 void write_sort_keys(std::ostream& out, const content::Content& c)
 {
     const tk::qt::BulgarianCollation bulgarian;
-    std::set<std::string> texts(c.danni0.begin(), c.danni0.end());
-    texts.insert(c.danni1.begin(), c.danni1.end());
+    std::vector<std::string> texts;
+    std::set<std::string> seen;
+    for (const std::vector<std::string>* side : { &c.danni0, &c.danni1 })
+        for (const std::string& text : *side)
+            if (seen.insert(text).second)
+                texts.push_back(text);
     out << "namespace {\n\nconst tk::PresetKey sort_keys[] = {\n";
     for (const std::string& text : texts)
         out << "    { " << literal(text) << ", " << literal(std::string(bulgarian.sort_key(text))) << " },\n";

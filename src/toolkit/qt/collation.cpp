@@ -19,9 +19,10 @@ BulgarianCollation::BulgarianCollation(PresetKeys preset)
 {
     if (preset.made_by != library_version())
         return; // another ICU may order differently: every key from this one
-    preset_.reserve(preset.keys.size());
-    for (const PresetKey& known : preset.keys)
-        preset_.emplace(known.text, known.key);
+    preset_ = preset.keys;
+    position_.reserve(preset_.size());
+    for (std::size_t i = 0; i < preset_.size(); ++i)
+        position_.emplace(preset_[i].text, i); // a text given twice keeps its first key
 }
 
 BulgarianCollation::~BulgarianCollation()
@@ -52,8 +53,12 @@ UCollator* BulgarianCollation::collator() const
 
 std::string_view BulgarianCollation::sort_key(std::string_view utf8) const
 {
-    if (const auto known = preset_.find(utf8); known != preset_.end())
-        return known->second;
+    if (next_ < preset_.size() && preset_[next_].text == utf8)
+        return preset_[next_++].key;
+    if (const auto known = position_.find(utf8); known != position_.end()) {
+        next_ = known->second + 1;
+        return preset_[known->second].key;
+    }
     auto [made, is_new] = made_.try_emplace(std::string(utf8));
     if (is_new)
         made->second = icu_key(utf8);

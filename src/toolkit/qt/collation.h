@@ -8,6 +8,7 @@
 
 #include "toolkit/collation.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,9 @@ namespace tk::qt {
 // Given keys made at build time by the same ICU version, it hands those out
 // and opens ICU's collator only for a text without one: a program whose
 // sorted texts all come from its compiled test never loads the collation
-// data at all.
+// data at all. Texts asked for in the order of the preset keys (start-up
+// fills the lists in the order the test holds them, and the keys are made
+// in that order) are found without a search.
 class BulgarianCollation : public Collation {
 public:
     BulgarianCollation();
@@ -42,7 +45,9 @@ private:
     std::string icu_key(std::string_view utf8) const;
 
     mutable UCollator* collator_ = nullptr;
-    std::unordered_map<std::string_view, std::string_view> preset_;
+    std::span<const PresetKey> preset_;
+    std::unordered_map<std::string_view, std::size_t> position_; // of each preset text
+    mutable std::size_t next_ = 0; // the preset key after the one last handed out
     // Keys made here, kept for as long as the lists that hold them may.
     mutable std::unordered_map<std::string, std::string> made_;
 };
