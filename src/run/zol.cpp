@@ -386,7 +386,12 @@ void ZOL::Withdraw_Pair()
 // it) to its sorted list; the row it went to, or -1 if there is no such number.
 int ZOL::Return_Expression(Side side, const std::string& number)
 {
-    const int p = dum_N[side.numbers].FindFirst(number);
+    // The number table never changes after start-up, which put the number k
+    // at item k - 1, so that is where the search from the top ends; it is
+    // looked at first, and the table searched only if it says otherwise.
+    const tk::ListBox& numbers = dum_N[side.numbers];
+    const int k = tk::int16_from_text(number);
+    const int p = k >= 1 && numbers.List(k - 1) == number ? k - 1 : numbers.FindFirst(number);
     if (p < 0)
         return -1;
     tk::ListBox& shown = Slowo[side.shown];
