@@ -5,7 +5,7 @@
 
 #include "packages.h"
 
-#include "content/file/test_file.h"
+#include "authoring/source.h"
 #include "toolkit/qt/collation.h"
 
 #include <array>
@@ -66,12 +66,12 @@ content::Content generated_content(int n)
 {
     // Through the same builder as a teacher's file, so that the package keeps
     // every rule a package must keep.
-    content::TestFile test = content::read_test_file(generated_file(n), ".", [](const std::string&) {
-        return content::PictureLoad { nullptr, "no pictures" };
+    authoring::Source test = authoring::read_toml(generated_file(n), ".", [](const std::string&) {
+        return authoring::PictureLoad { nullptr, "no pictures" };
     });
     if (!test.ok()) {
         for (const auto& problem : test.problems)
-            std::fprintf(stderr, "%s\n", content::located("generated", problem).c_str());
+            std::fprintf(stderr, "%s\n", authoring::located("generated", problem).c_str());
         std::abort();
     }
     return std::move(test.content);

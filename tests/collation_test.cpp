@@ -7,7 +7,7 @@
 // program sorts with them without ever opening ICU's collator, and any other
 // text, or keys made by another ICU version, still get ICU's key. Lists
 // keep the keys they are handed without copying them.
-#include "content/compiled_test.h"
+#include "content/compiled_package.h"
 #include "support.h"
 #include "toolkit/qt/collation.h"
 

@@ -5,16 +5,18 @@
 //
 // The build tool for test files.
 //
-//   zol_pack check FILE                  checks FILE; prints every problem, or one line that sums it up
+//   zol_pack check [--strict] FILE       checks FILE; prints every problem, and one line that sums up
+//                                        a usable test (--strict: warnings refuse too)
 //   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes the C++ source of its package to OUT
 //   zol_pack builtin-keys OUT            writes the sort keys of the built-in test's expressions to OUT
 //
-// Problems go to standard error as FILE:LINE:COLUMN: error: message, and the
-// exit status is 1. Pictures are decoded here, at build time, so that the
+// Problems go to standard error as FILE:LINE:COLUMN: грешка: message (or
+// внимание: for a warning); a refusal makes the exit status 1. Pictures are
+// decoded here, at build time, so that the
 // program carries plain pixels and reads no file when it runs; the Bulgarian
 // sort keys of the expressions are made here too, so that the program need
 // not load ICU's collation data to sort them.
-#include "content/file/test_file.h"
+#include "authoring/source.h"
 #include "toolkit/qt/collation.h"
 
 #include <QFileInfo>
@@ -34,17 +36,19 @@
 
 namespace {
 
-content::PictureLoad read_picture(const std::string& path)
+authoring::PictureLoad read_picture(const std::string& path)
 {
     const QString name = QString::fromStdString(path);
     if (!QFileInfo(name).isFile())
-        return { nullptr, "no such file (looked for " + path + ")" };
+        return { nullptr,
+            "няма такъв файл (търсен е " + authoring::in_quotes(path) + "): проверете името и папката му" };
     QImageReader reader(name);
     const QImage image = reader.read();
     if (image.isNull())
         return { nullptr,
-            "not an image the program can show (PNG, JPEG, BMP or GIF): "
-                + reader.errorString().toStdString() };
+            "не е картина, която програмата може да покаже (PNG, JPEG, BMP или GIF): запишете я в един от "
+            "тези "
+            "формати" };
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     auto picture = std::make_shared<tk::Picture>();
     picture->pixel_width = argb.width();
@@ -60,22 +64,27 @@ content::PictureLoad read_picture(const std::string& path)
 }
 
 // Checks a file; prints its problems and returns nothing when there are any.
-std::optional<content::TestFile> checked(const std::string& file)
+std::optional<authoring::Source> checked(const std::string& file, bool strict)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << content::located(file, { 1, 1, "cannot open the test file" }) << '\n';
+        std::cerr << authoring::located(file, { 1, 1, "файлът не може да се отвори: проверете името му" })
+                  << '\n';
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    content::TestFile test = content::read_test_file(text.str(), folder.empty() ? "." : folder, read_picture);
-    for (const content::FileProblem& problem : test.problems)
-        std::cerr << content::located(file, problem) << '\n';
+    authoring::Source test = authoring::read_toml(text.str(), folder.empty() ? "." : folder, read_picture);
+    for (authoring::Problem& problem : test.problems) {
+        if (strict)
+            problem.severity = authoring::Severity::refusal;
+        std::cerr << authoring::located(file, problem) << '\n';
+    }
     if (!test.ok()) {
-        std::cerr << file << ": " << test.problems.size()
-                  << (test.problems.size() == 1 ? " problem" : " problems") << ", no test built\n";
+        const int refusals = test.count(authoring::Severity::refusal);
+        std::cerr << authoring::shown(file) << ": " << refusals << (refusals == 1 ? " грешка" : " грешки")
+                  << ", тестът не е построен\n";
         return std::nullopt;
     }
     return test;
@@ -133,7 +142,7 @@ void write_sort_keys(std::ostream& out, const content::Content& c)
 void write_builtin_keys(std::ostream& out)
 {
     out << "// Made by zol_pack for the built-in test; do not edit.\n"
-        << "#include \"content/compiled_test.h\"\n\nnamespace content {\n\n";
+        << "#include \"content/compiled_package.h\"\n\nnamespace content {\n\n";
     write_sort_keys(out, content::builtin_content());
     out << "} // namespace content\n";
 }
@@ -142,7 +151,7 @@ void write_source(std::ostream& out, const std::string& file, const content::Con
 {
     out << "// Made by zol_pack from " << std::filesystem::path(file).filename().string()
         << "; do not edit.\n"
-        << "#include \"content/compiled_test.h\"\n\n#include <cstdint>\n#include <iterator>\n#include "
+        << "#include \"content/compiled_package.h\"\n\n#include <cstdint>\n#include <iterator>\n#include "
            "<string_view>\n\n"
         << "namespace content {\n\nnamespace {\n\n";
     write_texts(out, "left", c.danni0);
@@ -187,7 +196,7 @@ void write_source(std::ostream& out, const std::string& file, const content::Con
             << "        c.graphika[" << k << "] = std::move(picture);\n    }\n";
     }
     out << "    return c;\n}\n\n} // namespace\n\n"
-        << "std::shared_ptr<const Package> compiled_test()\n{\n"
+        << "std::shared_ptr<const Package> compiled_package()\n{\n"
         << "    static const auto package = std::make_shared<const Package>(compiled_content());\n"
         << "    return package;\n}\n\n";
     write_sort_keys(out, c);
@@ -196,7 +205,7 @@ void write_source(std::ostream& out, const std::string& file, const content::Con
 
 // Make's dependency rule: the source depends on the test file and its pictures.
 void write_dependencies(const std::string& depfile, const std::string& output, const std::string& file,
-    const content::TestFile& test)
+    const authoring::Source& test)
 {
     const auto escaped = [](const std::string& path) {
         std::string out;
@@ -223,7 +232,7 @@ template <class Write> bool write_file(const std::string& output, Write write)
         std::ofstream out(output + ".part", std::ios::binary);
         write(out);
         if (!out) {
-            std::cerr << output << ": cannot write\n";
+            std::cerr << output << ": не може да се запише: проверете мястото на диска и правата\n";
             return false;
         }
     }
@@ -233,8 +242,9 @@ template <class Write> bool write_file(const std::string& output, Write write)
 
 int usage()
 {
-    std::cerr << "usage: zol_pack check FILE\n       zol_pack generate FILE OUT [DEPFILE]\n"
-                 "       zol_pack builtin-keys OUT\n";
+    std::cerr
+        << "употреба: zol_pack check [--strict] ФАЙЛ\n          zol_pack generate ФАЙЛ ИЗХОД [DEPFILE]\n"
+           "          zol_pack builtin-keys ИЗХОД\n";
     return 2;
 }
 
@@ -248,16 +258,22 @@ int main(int argc, char* argv[])
     const std::string file = argv[2];
     if (command == "builtin-keys" && argc == 3)
         return write_file(file, write_builtin_keys) ? 0 : 1;
-    if (command == "check" && argc == 3) {
-        const auto test = checked(file);
+    if (command == "check" && (argc == 3 || (argc == 4 && file == "--strict"))) {
+        const bool strict = argc == 4;
+        const std::string source = argv[argc - 1];
+        const auto test = checked(source, strict);
         if (!test)
             return 1;
-        std::cout << file << ": " << content::summary(*test) << '\n';
+        const int warnings = test->count(authoring::Severity::warning);
+        std::cout << authoring::shown(source) << ": " << authoring::summary(*test);
+        if (warnings > 0)
+            std::cout << "; " << warnings << (warnings == 1 ? " предупреждение" : " предупреждения");
+        std::cout << '\n';
         return 0;
     }
     if (command == "generate" && (argc == 4 || argc == 5)) {
         const std::string output = argv[3];
-        const auto test = checked(file);
+        const auto test = checked(file, false);
         if (!test) {
             // Never leave an earlier package behind for a broken file.
             std::filesystem::remove(output);

@@ -5,7 +5,7 @@
 
 #include "app/launch.h"
 
-#include "content/compiled_test.h"
+#include "content/compiled_package.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
@@ -31,7 +31,7 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     const tk::qt::QtScreen screen;
     tk::Application application(collation, screen);
     tk::qt::Binding binding(application);
-    run::Program program(application, content::compiled_test());
+    run::Program program(application, content::compiled_package());
     const run::ZOL& window = program.start();
 
     if (before_loop)

@@ -6,7 +6,7 @@
 // A teacher's test file, compiled in as the program compiles one, played
 // through the real window: thumbnails, the picture window and explanation
 // lines. With ZOL_SCREENSHOT_DIR set, the windows are saved there as PNG files.
-#include "content/compiled_test.h"
+#include "content/compiled_package.h"
 #include "harness.h"
 #include "pictures/zol_graphika.h"
 
@@ -36,7 +36,7 @@ private slots:
 
     void theCompiledTestCarriesIcusKeyForEachExpression()
     {
-        const auto package = content::compiled_test();
+        const auto package = content::compiled_package();
         QSet<QString> expressions;
         for (const int side : { 0, 1 })
             for (int i = 0; i < package->Danni(side).ListCount(); ++i)
@@ -53,7 +53,7 @@ private slots:
 
     void playTheAreasOfFigures()
     {
-        start(content::compiled_test());
+        start(content::compiled_package());
         QCOMPARE(
             view(*zol)->windowTitle(), q("www.uchebni-testove.example ZOL по математика - лица на фигури"));
 

@@ -4,11 +4,11 @@
 // Room: the test content (src/content).
 //
 // The program without a test file: the built-in test.
-#include "content/compiled_test.h"
+#include "content/compiled_package.h"
 
 namespace content {
 
-std::shared_ptr<const Package> compiled_test()
+std::shared_ptr<const Package> compiled_package()
 {
     return builtin_test();
 }

@@ -8,7 +8,7 @@
 // failure repeats, and the failing text is printed. Whatever the text, the
 // checker must end quickly and either refuse it with located messages or
 // build a sound package.
-#include "content/file/test_file.h"
+#include "authoring/source.h"
 #include "support.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ std::string example(const std::string& name)
     return text.str();
 }
 
-content::PictureLoad any_png(const std::string& path)
+authoring::PictureLoad any_png(const std::string& path)
 {
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0)
         return { nullptr, "not an image the program can show" };
@@ -94,12 +94,12 @@ std::string mutated(std::string text, std::mt19937& random)
     return text;
 }
 
-TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages)
+TEST(AuthoringFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages)
 {
     const std::array<std::string, 3> seeds = { example("lica-na-figuri.toml"),
         example("avtori-i-tvorbi.toml"), example("armeiski-chinove.toml") };
     for (const std::string& seed : seeds)
-        ASSERT_TRUE(content::read_test_file(seed, "/t", any_png).ok());
+        ASSERT_TRUE(authoring::read_toml(seed, "/t", any_png).ok());
 
     std::mt19937 random(20261212);
     const int n = zt::count_from_environment("ZOL_FUZZ_FILES", 400);
@@ -110,7 +110,7 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
     for (int i = 0; i < n; ++i) {
         const std::string text = mutated(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         const auto before = std::chrono::steady_clock::now();
-        const content::TestFile test = content::read_test_file(text, "/t", any_png);
+        const authoring::Source test = authoring::read_toml(text, "/t", any_png);
         const double ms
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
         slowest_ms = std::max(slowest_ms, ms);
@@ -119,19 +119,19 @@ TEST(TestFileFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
         if (!test.ok()) {
             ++refused;
-            by_syntax += test.problems.front().message.rfind("TOML syntax", 0) == 0 ? 1 : 0;
-            for (const content::FileProblem& problem : test.problems) {
+            by_syntax += test.problems.front().message.rfind("синтактична грешка", 0) == 0 ? 1 : 0;
+            for (const authoring::Problem& problem : test.problems) {
                 ASSERT_FALSE(problem.message.empty()) << text;
                 ASSERT_GE(problem.column, 1) << text;
                 ASSERT_GE(problem.line, 1) << text;
-                ASSERT_LE(problem.line, lines) << content::located("file", problem) << "\n" << text;
+                ASSERT_LE(problem.line, lines) << authoring::located("file", problem) << "\n" << text;
                 // The builder's own check of what it built never fires: the rules catch it first.
-                ASSERT_NE(problem.message.rfind("the package built from this file is unsound", 0), 0u)
+                ASSERT_NE(problem.message.rfind("от този файл се получи неизправен пакет", 0), 0u)
                     << problem.message << "\n"
                     << text;
             }
         } else {
-            ASSERT_TRUE(content::package_faults(test.content).empty()) << text;
+            ASSERT_TRUE(authoring::package_faults(test.content).empty()) << text;
             const content::Package package(test.content);
             ASSERT_GE(package.Danni(0).ListCount(), 1);
         }

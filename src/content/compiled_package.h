@@ -14,7 +14,7 @@
 
 namespace content {
 
-std::shared_ptr<const Package> compiled_test();
+std::shared_ptr<const Package> compiled_package();
 // The Bulgarian sort keys of its expressions, made at build time.
 tk::PresetKeys compiled_sort_keys();
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: test files (src/content/file): a test written as TOML, checked and built into a package.
-
-#include "content/file/test_file.h"
-
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// The reader of the TOML format: walks the parsed document key by key,
+// refuses what the program could not show, and builds the package row by row.
+#include "authoring/source.h"
+#include "authoring/syntax.h"
 #include "toolkit/window.h"
 
 #include <algorithm>
@@ -14,13 +16,21 @@
 #include <optional>
 #include <toml++/toml.h>
 
-namespace content {
+namespace authoring {
+
+using content::Content;
+using content::explanation_lists;
+using content::max_expressions;
+using content::picture_boxes;
 
 namespace {
 
     constexpr int left_side = 0;
     constexpr int right_side = 1;
-    constexpr std::array<const char*, 2> side_name = { "left", "right" };
+    constexpr std::array<const char*, 2> side_key = { "left", "right" };
+    // "левият израз", "десният израз"; "леви", "десни" for several.
+    constexpr std::array<const char*, 2> side_the = { "левият", "десният" };
+    constexpr std::array<const char*, 2> side_plural = { "леви", "десни" };
 
     // Flags a package holds: explanation flags for left numbers 1 to 41 and
     // picture flags for 1 to 34, or for every left number when there are more.
@@ -30,15 +40,10 @@ namespace {
     constexpr const char* picture_heading = "Utochnenie dali ima grafika - 30 br";
     constexpr long long max_twips = 32767;
 
-    FileProblem at(const toml::source_region& where, std::string message)
+    Problem at(const toml::source_region& where, std::string message, Severity severity = Severity::refusal)
     {
         return { std::max(1, static_cast<int>(where.begin.line)),
-            std::max(1, static_cast<int>(where.begin.column)), std::move(message) };
-    }
-
-    std::string in_quotes(std::string_view text)
-    {
-        return "\"" + std::string(text) + "\"";
+            std::max(1, static_cast<int>(where.begin.column)), std::move(message), severity };
     }
 
     // The number of single-byte edits that turn a into b.
@@ -61,19 +66,28 @@ namespace {
 
     std::string unknown_key(std::string_view key, std::initializer_list<const char*> known, const char* where)
     {
-        std::string message = "unknown key " + in_quotes(key) + " " + where;
+        std::string message = "непознат ключ " + in_quotes(key) + " " + where;
         for (const char* name : known)
-            if (edit_distance(key, name) <= 2) {
-                message += "; did you mean " + in_quotes(name) + "?";
-                return message;
-            }
-        message += "; the keys here are";
+            if (edit_distance(key, name) <= 2)
+                return message + ": навярно е " + in_quotes(name) + "; поправете името";
+        message += ": тук може да стоят само";
         const char* separator = " ";
         for (const char* name : known) {
             message += separator + in_quotes(name);
             separator = ", ";
         }
-        return message;
+        return message + "; поправете или махнете реда";
+    }
+
+    // A version as a package spells it: a digit first, then digits, letters, dots, "+" or "~".
+    bool is_version(std::string_view text)
+    {
+        if (text.empty() || text.size() > 32 || text[0] < '0' || text[0] > '9')
+            return false;
+        return std::all_of(text.begin(), text.end(), [](char ch) {
+            return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')
+                || ch == '.' || ch == '+' || ch == '~';
+        });
     }
 
     bool has_line_break(std::string_view text)
@@ -123,43 +137,45 @@ namespace {
         {
         }
 
-        TestFile read(std::string_view text)
+        Source read(std::string_view text)
         {
-            toml::table document;
-            try {
-                document = toml::parse(text);
-            } catch (const toml::parse_error& error) {
-                problem(at(error.source(), "TOML syntax: " + std::string(error.description())));
+            std::optional<toml::table> document = parse_toml(text, result_.problems);
+            if (!document)
                 return std::move(result_);
-            }
-            read_top(document);
+            read_top(*document);
             build();
-            std::stable_sort(result_.problems.begin(), result_.problems.end(),
-                [](const FileProblem& a, const FileProblem& b) {
+            std::stable_sort(
+                result_.problems.begin(), result_.problems.end(), [](const Problem& a, const Problem& b) {
                     return std::tie(a.line, a.column) < std::tie(b.line, b.column);
                 });
             return std::move(result_);
         }
 
     private:
-        void problem(FileProblem p) { result_.problems.push_back(std::move(p)); }
+        void problem(Problem p) { result_.problems.push_back(std::move(p)); }
 
         // A text value, or a problem when the value is something else.
         std::optional<std::string> text_of(const toml::node& node, std::string_view key)
         {
             if (const auto* value = node.as_string())
                 return value->get();
-            problem(at(node.source(), in_quotes(key) + " must be a text in quotes"));
+            problem(at(node.source(),
+                "стойността на " + in_quotes(key) + " трябва да е текст в кавички: например "
+                    + std::string(key) + " = \"…\""));
             return std::nullopt;
         }
 
         // A text shown as one item: not empty and on one line.
-        void check_item_text(const std::string& text, const toml::source_region& where, std::string_view what)
+        void check_item_text(const std::string& text, const toml::source_region& where, std::string_view key)
         {
             if (text.empty())
-                problem(at(where, std::string(what) + " is empty"));
+                problem(at(where,
+                    "стойността на " + in_quotes(key)
+                        + " е празна: впишете текста между кавичките или махнете реда"));
             else if (has_line_break(text))
-                problem(at(where, std::string(what) + " holds a line break; it must stand on one line"));
+                problem(at(where,
+                    "стойността на " + in_quotes(key)
+                        + " съдържа нов ред: текстът се показва на един ред; махнете новия ред"));
         }
 
         void read_top(const toml::table& document)
@@ -169,7 +185,7 @@ namespace {
                 if (key == "title") {
                     has_title = true;
                     if (auto title = text_of(node, "title")) {
-                        check_item_text(*title, node.source(), "the title");
+                        check_item_text(*title, node.source(), "title");
                         title_ = std::move(*title);
                     }
                 } else if (key == "instructions") {
@@ -179,13 +195,35 @@ namespace {
                     read_layout(node);
                 } else if (key == "pair") {
                     read_pairs(node);
+                } else if (key == "name") {
+                    if (auto name = text_of(node, "name")) {
+                        if (is_package_name(*name))
+                            result_.name = std::move(*name);
+                        else
+                            problem(at(node.source(),
+                                "името " + in_quotes(*name)
+                                    + " не става за име на пакет: пишете само малки латински букви, цифри и "
+                                      "тирета, например name = \"avtori-i-tvorbi\""));
+                    }
+                } else if (key == "version") {
+                    if (auto version = text_of(node, "version")) {
+                        if (is_version(*version))
+                            result_.version = std::move(*version);
+                        else
+                            problem(at(node.source(),
+                                "версията " + in_quotes(*version)
+                                    + " не става за версия на пакет: започнете с цифра и пишете само цифри, "
+                                      "точки и латински букви, например version = \"1.1\""));
+                    }
                 } else {
                     problem(at(key.source(),
-                        unknown_key(key.str(), { "title", "instructions", "layout", "pair" }, "at the top")));
+                        unknown_key(key.str(),
+                            { "title", "instructions", "name", "version", "layout", "pair" },
+                            "в началото на файла")));
                 }
             }
             if (!has_title)
-                problem({ 1, 1, "the test has no \"title\": write title = \"...\" at the top of the file" });
+                problem({ 1, 1, "тестът няма заглавие: напишете title = \"…\" в началото на файла" });
         }
 
         // A positive whole number of twips, or nothing after a problem.
@@ -194,7 +232,9 @@ namespace {
             const auto* value = node.as_integer();
             if (!value || value->get() <= 0 || value->get() > max_twips) {
                 problem(at(node.source(),
-                    std::string(what) + " must be a positive whole number of twips, at most 32767"));
+                    std::string(what)
+                        + " трябва да е цяло положително число туипове (15 на пиксел), най-много 32767: "
+                          "поправете числото"));
                 return std::nullopt;
             }
             return static_cast<int>(value->get());
@@ -204,19 +244,19 @@ namespace {
         {
             const auto* table = node.as_table();
             if (!table) {
-                problem(at(node.source(), "\"layout\" must be a table: write [layout] on a line of its own"));
+                problem(at(node.source(), "„layout“ трябва да е таблица: напишете [layout] на отделен ред"));
                 return;
             }
             layout_where_ = node.source();
             for (auto&& [key, value] : *table) {
                 if (key == "width") {
-                    if (auto width = twips_of(value, "\"width\""))
+                    if (auto width = twips_of(value, "„width“"))
                         width_ = *width;
                 } else if (key == "left_list" || key == "right_list") {
                     read_list_geometry(value, key.str(), key == "left_list" ? left_list_ : right_list_);
                 } else {
                     problem(at(key.source(),
-                        unknown_key(key.str(), { "width", "left_list", "right_list" }, "in [layout]")));
+                        unknown_key(key.str(), { "width", "left_list", "right_list" }, "в [layout]")));
                 }
             }
         }
@@ -225,11 +265,13 @@ namespace {
         {
             const auto* list = node.as_array();
             if (!list || list->size() != 2) {
-                problem(at(node.source(), in_quotes(key) + " must be two numbers: [left edge, width]"));
+                problem(at(node.source(),
+                    in_quotes(key) + " трябва да е две числа, [ляв край, ширина]: например "
+                        + std::string(key) + " = [1120, 3135]"));
                 return;
             }
-            auto edge = twips_of(*list->get(0), "the left edge of " + in_quotes(key));
-            auto width = twips_of(*list->get(1), "the width of " + in_quotes(key));
+            auto edge = twips_of(*list->get(0), "левият край в " + in_quotes(key));
+            auto width = twips_of(*list->get(1), "ширината в " + in_quotes(key));
             if (edge && width) {
                 geometry = { *edge, *width };
                 geometry_where_[&geometry == &left_list_ ? 0 : 1] = node.source();
@@ -240,8 +282,10 @@ namespace {
         {
             const auto* rows = node.as_array();
             if (!rows || !rows->is_array_of_tables()) {
-                problem(
-                    at(node.source(), "\"pair\" must be a list of tables: write [[pair]] before each row"));
+                problem(at(node.source(),
+                    "„pair“ трябва да е списък от редове: пишете [[pair]] с двойни квадратни скоби пред "
+                    "всеки "
+                    "ред"));
                 return;
             }
             for (const toml::node& element : *rows)
@@ -258,8 +302,7 @@ namespace {
                     auto text = text_of(node, key.str());
                     row.side_refused = row.side_refused || !text;
                     if (text) {
-                        check_item_text(
-                            *text, node.source(), std::string("the ") + side_name[side] + " expression");
+                        check_item_text(*text, node.source(), side_key[side]);
                         row.text[side] = std::move(*text);
                         row.text_where[side] = node.source();
                     }
@@ -267,17 +310,19 @@ namespace {
                     row.explanation_where = node.source();
                     const auto* lines = node.as_array();
                     if (!lines) {
-                        problem(at(
-                            node.source(), "\"explanation\" must be a list of texts: [\"line\", \"line\"]"));
+                        problem(at(node.source(),
+                            "„explanation“ трябва да е списък от текстове: explanation = [\"ред\", "
+                            "\"ред\"]"));
                         continue;
                     }
                     std::vector<std::string> texts;
                     for (const toml::node& line : *lines) {
-                        if (auto text = text_of(line, "each explanation line")) {
+                        if (auto text = text_of(line, "explanation")) {
                             if (has_line_break(*text))
                                 problem(at(line.source(),
-                                    "an explanation line holds a line break; write each line as a text of "
-                                    "its own"));
+                                    "ред от обяснението съдържа нов ред: напишете всеки ред като отделен "
+                                    "текст "
+                                    "в списъка"));
                             texts.push_back(std::move(*text));
                         }
                     }
@@ -286,14 +331,15 @@ namespace {
                     row.picture_where = node.source();
                     if (auto path = text_of(node, "picture")) {
                         if (path->empty())
-                            problem(at(node.source(), "\"picture\" is empty: name a picture file"));
+                            problem(at(node.source(),
+                                "стойността на „picture“ е празна: посочете файла на картината или махнете "
+                                "реда"));
                         else
                             row.picture = std::move(*path);
                     }
                 } else {
                     problem(at(key.source(),
-                        unknown_key(
-                            key.str(), { "left", "right", "explanation", "picture" }, "in [[pair]]")));
+                        unknown_key(key.str(), { "left", "right", "explanation", "picture" }, "в [[pair]]")));
                 }
             }
             rows_.push_back(std::move(row));
@@ -304,7 +350,7 @@ namespace {
         void build()
         {
             Content& c = result_.content;
-            const Content builtin = builtin_content();
+            const Content builtin = content::builtin_content();
             c.danni3 = { title_, std::to_string(width_), std::to_string(left_list_[0]),
                 std::to_string(left_list_[1]), std::to_string(right_list_[0]),
                 std::to_string(right_list_[1]) };
@@ -322,7 +368,8 @@ namespace {
                 else if (row.text[right_side])
                     alone[right_side].push_back(&row);
                 else if (!row.side_refused)
-                    problem(at(row.where, "this [[pair]] has neither \"left\" nor \"right\""));
+                    problem(at(row.where,
+                        "този [[pair]] няма нито „left“, нито „right“: допишете израз или махнете реда"));
             }
             result_.correct_combinations = static_cast<int>(paired.size());
             if (!alone[left_side].empty() && !alone[right_side].empty()) {
@@ -332,12 +379,11 @@ namespace {
                 const Row& later = left_first ? first_right : first_left;
                 const Row& earlier = left_first ? first_left : first_right;
                 problem(at(later.where,
-                    std::string("this row has only a ") + (left_first ? "right" : "left")
-                        + " expression and line " + std::to_string(earlier.where.begin.line) + " has only a "
-                        + (left_first ? "left" : "right")
-                        + " one: rows with one side may stand on one side only, or they would pair with each "
-                          "other "
-                          "by position"));
+                    std::string("този [[pair]] има само ") + (left_first ? "десен" : "ляв")
+                        + " израз, а редът на ред " + std::to_string(earlier.where.begin.line) + " има само "
+                        + (left_first ? "ляв" : "десен")
+                        + ": изрази без двойка може да има само от едната страна, иначе двата биха се "
+                          "свързали по позиция; махнете единия или ги запишете в един [[pair]]"));
             }
 
             std::array<std::vector<Row*>, 2> sides;
@@ -362,22 +408,25 @@ namespace {
             for (Row& row : rows_)
                 place_extras(row);
 
-            if (result_.problems.empty()) {
+            if (result_.ok()) {
                 for (const std::string& fault : package_faults(c))
-                    problem({ 1, 1, "the package built from this file is unsound: " + fault });
+                    problem({ 1, 1,
+                        "от този файл се получи неизправен пакет (" + fault
+                            + "): това е грешка на програмата; съобщете я на разработчиците" });
             }
         }
 
         void check_side(int side, const std::vector<Row*>& rows)
         {
-            const std::string name = side_name[side];
+            const std::string key = side_key[side];
             if (rows.empty())
                 problem({ 1, 1,
-                    "the test has no " + name + " expression: give some [[pair]] a \"" + name + "\"" });
+                    std::string("тестът няма нито един ") + (side == left_side ? "ляв" : "десен")
+                        + " израз: напишете " + key + " = \"…\" в някой [[pair]]" });
             if (rows.size() > static_cast<std::size_t>(max_expressions))
                 problem(at(rows[max_expressions]->text_where[side],
-                    "more than " + std::to_string(max_expressions) + " " + name
-                        + " expressions (this file has " + std::to_string(rows.size()) + ")"));
+                    "повече от " + std::to_string(max_expressions) + " " + side_plural[side]
+                        + " израза (файлът има " + std::to_string(rows.size()) + "): махнете излишните"));
             std::map<std::string_view, const Row*> first;
             for (const Row* row : rows) {
                 const std::string& text = *row->text[side];
@@ -391,9 +440,10 @@ namespace {
                 const toml::source_region& earlier = one_first ? one : other;
                 const toml::source_region& later = one_first ? other : one;
                 problem(at(later,
-                    "the " + name + " expression " + in_quotes(text) + " stands twice, on lines "
-                        + std::to_string(earlier.begin.line) + " and " + std::to_string(later.begin.line)
-                        + "; each text may stand once on a side"));
+                    std::string(side_the[side]) + " израз " + in_quotes(text) + " стои два пъти, на редове "
+                        + std::to_string(earlier.begin.line) + " и " + std::to_string(later.begin.line)
+                        + ": всеки израз може да стои само веднъж в списъка си; махнете или променете "
+                          "единия"));
             }
         }
 
@@ -404,21 +454,22 @@ namespace {
             if (!has_explanation && !has_picture)
                 return;
             const toml::source_region& where = has_explanation ? row.explanation_where : row.picture_where;
-            const std::string what = has_explanation && has_picture ? "an explanation and a picture"
-                : has_explanation                                   ? "an explanation"
-                                                                    : "a picture";
+            const std::string what = has_explanation && has_picture ? "обяснение и картина"
+                : has_explanation                                   ? "обяснение"
+                                                                    : "картина";
             if (!row.text[left_side]) {
                 problem(at(where,
-                    "this row has " + what
-                        + " but no left expression: explanations and pictures belong to left expressions"));
+                    "този ред има " + what
+                        + ", но няма ляв израз: обясненията и картините са на левите изрази; добавете "
+                          "„left“ или махнете реда"));
                 return;
             }
             const int k = row.left_number;
             if (k > explanation_lists) {
                 problem(at(where,
-                    "this row's left expression is number " + std::to_string(k) + " and has " + what
-                        + "; only left expressions 1 to 30 can have them (rows with both sides count "
-                          "first)"));
+                    "левият израз на този ред е номер " + std::to_string(k) + " и има " + what
+                        + ", а такива може да имат само левите изрази от 1 до 30 (редовете с двете страни "
+                          "се броят първи): преместете реда по-нагоре"));
                 return;
             }
             if (has_explanation && !row.explanation->empty()) {
@@ -437,15 +488,16 @@ namespace {
             result_.picture_paths.push_back(path);
             PictureLoad load = read_picture_(path);
             if (!load.picture) {
-                problem(at(row.picture_where, "picture " + in_quotes(*row.picture) + ": " + load.problem));
+                problem(at(row.picture_where, "картината " + in_quotes(*row.picture) + ": " + load.problem));
                 return;
             }
             if (load.picture->empty() || load.picture->pixel_width > max_picture_pixels
                 || load.picture->pixel_height > max_picture_pixels) {
                 problem(at(row.picture_where,
-                    "picture " + in_quotes(*row.picture) + " is " + std::to_string(load.picture->pixel_width)
-                        + " x " + std::to_string(load.picture->pixel_height) + " pixels; it must be 1 to "
-                        + std::to_string(max_picture_pixels) + " pixels each way"));
+                    "картината " + in_quotes(*row.picture) + " е " + std::to_string(load.picture->pixel_width)
+                        + " × " + std::to_string(load.picture->pixel_height)
+                        + " пиксела, а трябва да е от 1 до " + std::to_string(max_picture_pixels)
+                        + " пиксела във всяка посока: намалете я"));
                 return;
             }
             result_.content.spis_graf[static_cast<std::size_t>(k)] = "1";
@@ -461,17 +513,19 @@ namespace {
                 if (edge + width > client_width) {
                     const auto& where = geometry_where_[side] ? *geometry_where_[side] : layout_where_;
                     problem(at(where,
-                        "the " + std::string(side_name[side]) + " list (" + std::to_string(edge) + " + "
-                            + std::to_string(width) + " twips) does not fit the window, whose inside is "
-                            + std::to_string(client_width) + " twips wide (\"width\" less "
-                            + std::to_string(tk::bordered_frame_width) + " for the frame)"));
+                        std::string(side == left_side ? "левият" : "десният") + " списък ("
+                            + std::to_string(edge) + " + " + std::to_string(width)
+                            + " туипа) не се побира в прозореца, който отвътре е широк "
+                            + std::to_string(client_width) + " туипа („width“ без "
+                            + std::to_string(tk::bordered_frame_width)
+                            + " за рамката): стеснете списъка или увеличете „width“"));
                 }
             }
         }
 
         const std::string& picture_folder_;
         const PictureReader& read_picture_;
-        TestFile result_;
+        Source result_;
         std::string title_;
         std::optional<std::string> instructions_;
         int width_ = 11250;
@@ -484,63 +538,9 @@ namespace {
 
 } // namespace
 
-TestFile read_test_file(
-    std::string_view text, const std::string& picture_folder, const PictureReader& read_picture)
+Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture)
 {
     return Reader(picture_folder, read_picture).read(text);
 }
 
-std::string located(const std::string& file, const FileProblem& problem)
-{
-    return file + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column)
-        + ": error: " + problem.message;
-}
-
-std::string summary(const TestFile& test)
-{
-    const Content& c = test.content;
-    return std::to_string(c.danni0.size()) + " left and " + std::to_string(c.danni1.size())
-        + " right expressions, " + std::to_string(test.correct_combinations) + " correct combinations, "
-        + std::to_string(test.explanations) + " with explanation lines, " + std::to_string(test.pictures)
-        + " with pictures";
-}
-
-std::vector<std::string> package_faults(const Content& c)
-{
-    std::vector<std::string> faults;
-    for (int side : { left_side, right_side }) {
-        const auto& list = side == left_side ? c.danni0 : c.danni1;
-        const std::string name = side_name[side];
-        if (list.empty() || list.size() > static_cast<std::size_t>(max_expressions))
-            faults.push_back(name + " side holds " + std::to_string(list.size()) + " expressions, not 1 to "
-                + std::to_string(max_expressions));
-        std::map<std::string_view, int> seen;
-        for (const std::string& text : list) {
-            if (text.empty())
-                faults.push_back("an empty " + name + " expression");
-            if (++seen[text] == 2)
-                faults.push_back(name + " expression " + in_quotes(text) + " stands twice");
-        }
-    }
-    if (c.danni3.size() != 6)
-        faults.push_back("the title and layout list does not hold 6 items");
-    if (c.spis_graf.size() < c.danni0.size() + 1)
-        faults.push_back("a left expression has no picture flag");
-    for (std::size_t k = 1; k < c.spis_graf.size(); ++k) {
-        const std::string& flag = c.spis_graf[k];
-        const bool number = !flag.empty()
-            && std::all_of(flag.begin(), flag.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-        if (!number)
-            faults.push_back("picture flag " + std::to_string(k) + " is not a whole number");
-        else if (flag != "0"
-            && (k > static_cast<std::size_t>(picture_boxes) || k >= c.graphika.size() || !c.graphika[k]))
-            faults.push_back("picture flag " + std::to_string(k) + " is set but there is no picture");
-    }
-    if (!c.otgowor.empty())
-        for (std::size_t k = static_cast<std::size_t>(explanation_lists) + 1; k < c.otgowor[0].size(); ++k)
-            if (c.otgowor[0][k] != "0")
-                faults.push_back("explanation flag " + std::to_string(k) + " is set above 30");
-    return faults;
-}
-
-} // namespace content
+} // namespace authoring

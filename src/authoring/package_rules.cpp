@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// What a built source amounts to: the rules every package keeps, the summary
+// of a usable one, and the names a package may carry.
+#include "authoring/source.h"
+
+#include <algorithm>
+#include <map>
+
+namespace authoring {
+
+bool Source::ok() const
+{
+    return count(Severity::refusal) == 0;
+}
+
+int Source::count(Severity severity) const
+{
+    return static_cast<int>(std::count_if(
+        problems.begin(), problems.end(), [&](const Problem& p) { return p.severity == severity; }));
+}
+
+std::string summary(const Source& source)
+{
+    const content::Content& c = source.content;
+    return std::to_string(c.danni0.size()) + " леви и " + std::to_string(c.danni1.size()) + " десни израза, "
+        + std::to_string(source.correct_combinations) + " верни двойки, "
+        + std::to_string(source.explanations) + " с обяснение, " + std::to_string(source.pictures)
+        + " с картина";
+}
+
+bool is_package_name(std::string_view name)
+{
+    const auto allowed
+        = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'; };
+    return !name.empty() && name.size() <= 50 && name.front() != '-' && name.back() != '-'
+        && std::all_of(name.begin(), name.end(), allowed);
+}
+
+std::vector<std::string> package_faults(const content::Content& c)
+{
+    std::vector<std::string> faults;
+    for (int side : { 0, 1 }) {
+        const auto& list = side == 0 ? c.danni0 : c.danni1;
+        const std::string name = side == 0 ? "левите" : "десните";
+        if (list.empty() || list.size() > static_cast<std::size_t>(content::max_expressions))
+            faults.push_back(name + " изрази са " + std::to_string(list.size()) + ", а не от 1 до "
+                + std::to_string(content::max_expressions));
+        std::map<std::string_view, int> seen;
+        for (const std::string& text : list) {
+            if (text.empty())
+                faults.push_back("празен израз сред " + name);
+            if (++seen[text] == 2)
+                faults.push_back("изразът " + in_quotes(text) + " стои два пъти сред " + name);
+        }
+    }
+    if (c.danni3.size() != 6)
+        faults.push_back("списъкът със заглавието и размерите няма 6 елемента");
+    if (c.spis_graf.size() < c.danni0.size() + 1)
+        faults.push_back("ляв израз без отметка за картина");
+    for (std::size_t k = 1; k < c.spis_graf.size(); ++k) {
+        const std::string& flag = c.spis_graf[k];
+        const bool number = !flag.empty()
+            && std::all_of(flag.begin(), flag.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        if (!number)
+            faults.push_back("отметката за картина " + std::to_string(k) + " не е цяло число");
+        else if (flag != "0"
+            && (k > static_cast<std::size_t>(content::picture_boxes) || k >= c.graphika.size()
+                || !c.graphika[k]))
+            faults.push_back("отметката за картина " + std::to_string(k) + " е вдигната, а картина няма");
+    }
+    if (!c.otgowor.empty())
+        for (std::size_t k = static_cast<std::size_t>(content::explanation_lists) + 1;
+             k < c.otgowor[0].size(); ++k)
+            if (c.otgowor[0][k] != "0")
+                faults.push_back("отметката за обяснение " + std::to_string(k) + " е вдигната над 30");
+    return faults;
+}
+
+} // namespace authoring

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// One problem of a test source, located where it stands, and the way it is
+// printed for the teacher (the form editors jump to).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace authoring {
+
+// A refusal stops the build; a warning is printed and the build goes on
+// (`zol_pack check --strict` refuses on warnings too).
+enum class Severity { refusal, warning };
+
+// Lines and columns count from 1.
+struct Problem {
+    int line = 1;
+    int column = 1;
+    std::string message;
+    Severity severity = Severity::refusal;
+};
+
+// "FILE:LINE:COLUMN: грешка: message" or "FILE:LINE:COLUMN: внимание: message".
+std::string located(const std::string& file, const Problem& problem);
+
+// The text as it may stand in a message: control characters and invalid
+// UTF-8 written as escapes (\t, \u0008, \xFF), never raw.
+std::string shown(std::string_view text);
+
+// The text in Bulgarian quotes, shown safely: „text“.
+std::string in_quotes(std::string_view text);
+
+} // namespace authoring

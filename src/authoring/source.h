@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// A test source (what the teacher writes): reading it, checking it and
+// building the content package it describes. Every problem is reported with
+// the line and column where it stands, so that an editor can jump to it.
+#pragma once
+
+#include "authoring/problem.h"
+#include "content/package.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace authoring {
+
+// What reading a picture file gave: the picture, or why there is none.
+struct PictureLoad {
+    tk::PictureRef picture;
+    std::string problem;
+};
+using PictureReader = std::function<PictureLoad(const std::string& path)>;
+
+// The largest picture side in pixels: its size in twips (15 a pixel) stays
+// within 16 bits.
+inline constexpr int max_picture_pixels = 2184;
+
+// The version of a test's package when its source names none.
+inline constexpr const char* default_version = "1.0";
+
+struct Source {
+    content::Content content; // the package; complete only when there is no refusal
+    std::vector<Problem> problems; // refusals and warnings, in the order of the file
+    std::vector<std::string> picture_paths; // every picture the source names, as looked up
+    int correct_combinations = 0;
+    int explanations = 0; // left expressions with explanation lines
+    int pictures = 0;
+    std::string name; // the package's short name as written; empty when the source names none
+    std::string version = default_version;
+
+    // True when nothing is refused: warnings alone leave a source usable.
+    bool ok() const;
+    int count(Severity severity) const;
+};
+
+// Reads a test source written in TOML. Picture paths are taken relative to
+// picture_folder and read through read_picture.
+Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture);
+
+// One line that sums up a usable test, in Bulgarian.
+std::string summary(const Source& source);
+
+// True for a name a package and its program can carry: lower-case Latin
+// letters, digits and hyphens, beginning with a letter or digit.
+bool is_package_name(std::string_view name);
+
+// The rules a package must keep for the program to work on it; each broken
+// one is named. Empty for a sound package.
+std::vector<std::string> package_faults(const content::Content& content);
+
+} // namespace authoring

@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
+// Test files: what a valid file builds, and the located message of every rule
+// a broken file can break.
+#include "authoring/source.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// Picture files as the checker sees them: a few names stand for real images.
+authoring::PictureLoad fake_picture(const std::string& path)
+{
+    static const std::map<std::string, std::pair<int, int>> sizes = {
+        { "/t/pictures/square.png", { 4, 3 } },
+        { "/t/pictures/huge.png", { 3000, 10 } },
+    };
+    if (path == "/t/pictures/notes.txt")
+        return { nullptr, "не е картина, която програмата може да покаже" };
+    const auto found = sizes.find(path);
+    if (found == sizes.end())
+        return { nullptr, "няма такъв файл" };
+    auto picture = tk::Picture::filled(found->second.first, found->second.second, 0xff336699);
+    return { picture, {} };
+}
+
+authoring::Source read(const std::string& text)
+{
+    return authoring::read_toml(text, "/t", fake_picture);
+}
+
+std::string paired_rows(int n)
+{
+    std::string text;
+    for (int k = 1; k <= n; ++k)
+        text += "[[pair]]\nleft = \"L" + std::to_string(k) + "\"\nright = \"R" + std::to_string(k) + "\"\n";
+    return text;
+}
+
+struct Broken {
+    const char* rule;
+    std::string text;
+    int line;
+    const char* message; // a part of the message
+};
+
+const std::string head = "title = \"Тест\"\n"; // line 1
+const std::string one_pair = "[[pair]]\nleft = \"a\"\nright = \"b\"\n"; // lines 2 to 4
+
+std::vector<Broken> broken_files()
+{
+    return {
+        { "TOML syntax", head + "[[pair]]\nleft = \"a\nright = \"b\"\n", 3, "синтактична грешка" },
+        { "unknown key, with the likely one", head + "[[pair]]\nleft = \"a\"\nrigth = \"b\"\n", 4,
+            "непознат ключ „rigth“ в [[pair]]: навярно е „right“" },
+        { "unknown key at the top", "titel = \"x\"\n" + head + one_pair, 1,
+            "непознат ключ „titel“ в началото на файла: навярно е „title“" },
+        { "missing title", one_pair, 1, "тестът няма заглавие" },
+        { "empty title", "title = \"\"\n" + one_pair, 1, "стойността на „title“ е празна" },
+        { "title not a text", "title = 12\n" + one_pair, 1,
+            "стойността на „title“ трябва да е текст в кавички" },
+        { "no left expression", head + "[[pair]]\nright = \"b\"\n", 1, "тестът няма нито един ляв израз" },
+        { "no right expression", head + "[[pair]]\nleft = \"a\"\n", 1, "тестът няма нито един десен израз" },
+        { "no rows at all", head, 1, "тестът няма нито един ляв израз" },
+        { "more than 10922 on a side", head + paired_rows(10922) + "[[pair]]\nright = \"extra\"\n",
+            3 * 10922 + 3, "повече от 10922 десни израза (файлът има 10923)" },
+        { "empty expression", head + "[[pair]]\nleft = \"\"\nright = \"b\"\n", 3,
+            "стойността на „left“ е празна" },
+        { "expression with a line break", head + "[[pair]]\nleft = \"a\"\nright = \"b\\nc\"\n", 4,
+            "стойността на „right“ съдържа нов ред" },
+        { "expression not a text", head + "[[pair]]\nleft = 5\nright = \"b\"\n", 3,
+            "стойността на „left“ трябва да е текст в кавички" },
+        { "same left text twice, both lines named",
+            head + one_pair + "[[pair]]\nleft = \"a\"\nright = \"c\"\n", 6,
+            "левият израз „a“ стои два пъти, на редове 3 и 6" },
+        { "same text in a one-sided row above a row with both sides",
+            head + "[[pair]]\nleft = \"a\"\n" + one_pair, 5,
+            "левият израз „a“ стои два пъти, на редове 3 и 5" },
+        { "same right text twice", head + one_pair + "[[pair]]\nright = \"b\"\n", 6,
+            "десният израз „b“ стои два пъти, на редове 4 и 6" },
+        { "one-sided rows on both sides",
+            head + one_pair + "[[pair]]\nleft = \"x\"\n[[pair]]\nright = \"y\"\n", 7,
+            "този [[pair]] има само десен израз, а редът на ред 5 има само ляв" },
+        { "row with neither side", head + one_pair + "[[pair]]\n", 5,
+            "този [[pair]] няма нито „left“, нито „right“" },
+        { "explanation without a left expression",
+            head + one_pair + "[[pair]]\nright = \"c\"\nexplanation = [\"x\"]\n", 7,
+            "този ред има обяснение, но няма ляв израз" },
+        { "picture on left expression 31", head + paired_rows(31) + "picture = \"pictures/square.png\"\n",
+            2 + 3 * 31,
+            "левият израз на този ред е номер 31 и има картина, а такива може да имат само левите изрази от "
+            "1 до 30" },
+        { "explanation line with a line break",
+            head + "[[pair]]\nleft = \"a\"\nright = \"b\"\nexplanation = [\"x\", \"y\\r\\nz\"]\n", 5,
+            "ред от обяснението съдържа нов ред" },
+        { "missing picture", head + one_pair + "picture = \"pictures/none.png\"\n", 5,
+            "картината „pictures/none.png“: няма такъв файл" },
+        { "picture not an image", head + one_pair + "picture = \"pictures/notes.txt\"\n", 5,
+            "не е картина, която програмата може да покаже" },
+        { "picture too large", head + one_pair + "picture = \"pictures/huge.png\"\n", 5,
+            "е 3000 × 10 пиксела, а трябва да е от 1 до 2184 пиксела във всяка посока" },
+        { "width not a positive whole number", head + "[layout]\nwidth = 0\n" + one_pair, 3,
+            "„width“ трябва да е цяло положително число туипове" },
+        { "width not whole", head + "[layout]\nwidth = 11250.5\n" + one_pair, 3,
+            "„width“ трябва да е цяло положително число туипове" },
+        { "list geometry not two numbers", head + "[layout]\nleft_list = [1120]\n" + one_pair, 3,
+            "„left_list“ трябва да е две числа" },
+        { "negative list edge", head + "[layout]\nright_list = [-5, 100]\n" + one_pair, 3,
+            "левият край в „right_list“ трябва да е цяло положително число" },
+        { "list wider than the window", head + "[layout]\nwidth = 9000\n" + one_pair, 2,
+            "десният списък (4360 + 4575 туипа) не се побира в прозореца, който отвътре е широк 8910 туипа" },
+        { "unknown layout key", head + "[layout]\nheight = 5000\n" + one_pair, 3,
+            "непознат ключ „height“ в [layout]: тук може да стоят само „width“, „left_list“, „right_list“" },
+        { "package name with capitals and blanks", "name = \"Автори и творби\"\n" + head + one_pair, 1,
+            "името „Автори и творби“ не става за име на пакет" },
+        { "version that does not begin with a digit", "version = \"v2\"\n" + head + one_pair, 1,
+            "версията „v2“ не става за версия на пакет" },
+        { "pair written as a plain table", head + "[pair]\nleft = \"a\"\nright = \"b\"\n", 2,
+            "„pair“ трябва да е списък от редове: пишете [[pair]]" },
+    };
+}
+
+TEST(TomlSource, EachBrokenRuleIsLocatedAndNamed)
+{
+    for (const Broken& row : broken_files()) {
+        SCOPED_TRACE(row.rule);
+        const authoring::Source test = read(row.text);
+        ASSERT_FALSE(test.ok());
+        bool found = false;
+        for (const authoring::Problem& problem : test.problems) {
+            if (problem.message.find(row.message) != std::string::npos) {
+                found = true;
+                EXPECT_EQ(problem.line, row.line) << problem.message;
+                EXPECT_GE(problem.column, 1);
+            }
+        }
+        EXPECT_TRUE(found) << "first problem: " << authoring::located("t.toml", test.problems.front());
+    }
+}
+
+TEST(TomlSource, NameAndVersionOfThePackage)
+{
+    EXPECT_EQ(read(head + one_pair).name, "");
+    EXPECT_EQ(read(head + one_pair).version, "1.0");
+    const authoring::Source named = read("name = \"avtori-i-tvorbi\"\nversion = \"2.1\"\n" + head + one_pair);
+    ASSERT_TRUE(named.ok());
+    EXPECT_EQ(named.name, "avtori-i-tvorbi");
+    EXPECT_EQ(named.version, "2.1");
+    for (const char* name : { "a", "avtori-i-tvorbi", "7klas" })
+        EXPECT_TRUE(authoring::is_package_name(name)) << name;
+    for (const char* name : { "", "-a", "a-", "Avtori", "avtori_i", "автори", "a b" })
+        EXPECT_FALSE(authoring::is_package_name(name)) << name;
+}
+
+// Whatever a text holds, a message shows it on one line and in valid UTF-8.
+TEST(TomlSource, MessagesShowControlCharactersAndBrokenBytesEscaped)
+{
+    EXPECT_EQ(authoring::shown("kartinki\bulgaria.png"), "kartinki\\u0008ulgaria.png");
+    EXPECT_EQ(authoring::shown("хляб\t\r\n"), "хляб\\t\\u000D\\u000A");
+    EXPECT_EQ(authoring::shown("\xff\xc2\x85ж"), "\\xFF\\u0085ж");
+    EXPECT_EQ(authoring::located("t.toml", { 2, 3, "„\x7f“", authoring::Severity::warning }),
+        "t.toml:2:3: внимание: „\\u007F“");
+}
+
+TEST(TomlSource, EveryProblemOfAFileIsReportedInFileOrder)
+{
+    const authoring::Source test
+        = read("[[pair]]\nleft = \"\"\nrigth = \"b\"\n"
+               "[[pair]]\nleft = \"c\"\nright = \"d\"\npicture = \"pictures/none.png\"\n");
+    std::vector<std::string> lines;
+    for (const authoring::Problem& problem : test.problems)
+        lines.push_back(authoring::located("t.toml", problem));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> {
+            "t.toml:1:1: грешка: тестът няма заглавие: напишете title = \"…\" в началото на файла",
+            "t.toml:2:8: грешка: стойността на „left“ е празна: впишете текста между кавичките или махнете "
+            "реда",
+            "t.toml:3:1: грешка: непознат ключ „rigth“ в [[pair]]: навярно е „right“; поправете името",
+            "t.toml:7:11: грешка: картината „pictures/none.png“: няма такъв файл",
+        }));
+}
+
+TEST(TomlSource, ValidFileBuildsThePackageInRowOrder)
+{
+    const authoring::Source test = read("title = \" Заглавие \"\n"
+                                        "instructions = \"\"\"\nпърви ред\r\nвтори ред \"\"\"\n"
+                                        "[layout]\nright_list = [4400, 4500]\n"
+                                        "[[pair]]\nleft = \"кадет\"\n"
+                                        "[[pair]]\nleft = \"сержант \"\nright = \"подофицер\"\n"
+                                        "explanation = [\"ред 1\", \"\"]\npicture = \"pictures/square.png\"\n"
+                                        "[[pair]]\nleft = \"Сержант\"\nright = \"мичман\"\n");
+    ASSERT_TRUE(test.ok()) << authoring::located("t.toml", test.problems.front());
+    const content::Content& c = test.content;
+    // Rows with both sides first, then the left-only row; texts exactly as written.
+    EXPECT_EQ(c.danni0, (std::vector<std::string> { "сержант ", "Сержант", "кадет" }));
+    EXPECT_EQ(c.danni1, (std::vector<std::string> { "подофицер", "мичман" }));
+    EXPECT_EQ(c.danni3, (std::vector<std::string> { " Заглавие ", "11250", "1120", "3135", "4400", "4500" }));
+    EXPECT_EQ(c.ukazanie, "първи ред\r\nвтори ред \r\n");
+    // Left expression 1 has the explanation lines and the picture.
+    ASSERT_EQ(c.otgowor.size(), 31u);
+    EXPECT_EQ(c.otgowor[0].size(), 42u);
+    EXPECT_EQ(c.otgowor[0][1], "1");
+    EXPECT_EQ(c.otgowor[0][2], "0");
+    EXPECT_EQ(c.otgowor[1], (std::vector<std::string> { "ред 1", "" }));
+    EXPECT_EQ(c.spis_graf.size(), 35u);
+    EXPECT_EQ(c.spis_graf[1], "1");
+    ASSERT_TRUE(c.graphika[1]);
+    EXPECT_EQ(c.graphika[1]->width_twips, 4 * 15);
+    EXPECT_EQ(c.graphika[1]->height_twips, 3 * 15);
+    EXPECT_EQ(test.picture_paths, (std::vector<std::string> { "/t/pictures/square.png" }));
+    EXPECT_EQ(
+        authoring::summary(test), "3 леви и 2 десни израза, 2 верни двойки, 1 с обяснение, 1 с картина");
+    EXPECT_TRUE(authoring::package_faults(c).empty());
+}
+
+std::string example(const std::string& name)
+{
+    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(TomlSource, TheBuiltInTestWrittenAsAFileBuildsTheSamePackage)
+{
+    const content::Content builtin = content::builtin_content();
+    EXPECT_TRUE(authoring::package_faults(builtin).empty());
+
+    const authoring::Source test = read(example("armeiski-chinove.toml"));
+    ASSERT_TRUE(test.ok()) << authoring::located("armeiski-chinove.toml", test.problems.front());
+    const content::Content& c = test.content;
+    EXPECT_EQ(c.danni0, builtin.danni0);
+    EXPECT_EQ(c.danni1, builtin.danni1);
+    EXPECT_EQ(c.danni3, builtin.danni3);
+    EXPECT_EQ(c.ukazanie, builtin.ukazanie);
+    EXPECT_EQ(c.spis_graf, builtin.spis_graf);
+    EXPECT_EQ(c.otgowor[0], builtin.otgowor[0]);
+    // The built-in lists Otgowor(1..30) hold placeholders that no flag shows;
+    // a file without explanation lines leaves them empty.
+}
+
+TEST(TomlSource, UnsoundPackagesAreNamed)
+{
+    content::Content c = content::builtin_content();
+    c.danni1[3] = c.danni1[0];
+    c.spis_graf[2] = "";
+    c.spis_graf[5] = "1"; // no picture stored
+    c.otgowor[0][31] = "1";
+    const std::vector<std::string> faults = authoring::package_faults(c);
+    EXPECT_EQ(faults,
+        (std::vector<std::string> {
+            "изразът „матрос“ стои два пъти сред десните",
+            "отметката за картина 2 не е цяло число",
+            "отметката за картина 5 е вдигната, а картина няма",
+            "отметката за обяснение 31 е вдигната над 30",
+        }));
+}
+
+} // namespace
