@@ -7,14 +7,83 @@
 # puts under the prefix, and the Debian package CPack builds from that.
 include(GNUInstallDirs)
 
-# The reverse-DNS id names the desktop entry, the icon and the AppStream
-# metadata; the program hands it to the window system as its desktop file name.
-set(ZOL_APP_ID "bg.zol.zol")
+# Each test is a program and a package of its own, so that any number of
+# them install side by side with the built-in test's `zol`: the program
+# `zol-NAME`, the package `zol-NAME`, and the reverse-DNS id `bg.zol.zol_NAME`
+# that names the desktop entry, the icon and the AppStream metadata (the
+# program hands it to the window system as its desktop file name).
+# scripts/package and scripts/run FILE set these from the test source
+# (`zol_pack describe`).
+set(ZOL_PACKAGE_NAME "" CACHE STRING
+  "Short name of the compiled test's package and program (with ZOL_TEST_FILE)")
+set(ZOL_PACKAGE_VERSION "" CACHE STRING "Version of the compiled test's package (default 1.0)")
+set(ZOL_MENU_NAME "" CACHE STRING "Name of the compiled test in the desktop's menu")
 set(ZOL_HOMEPAGE "https://zol.example.org/" CACHE STRING "Home page named in the metadata")
 set(ZOL_RELEASE_DATE "2026-12-12")
 set(ZOL_ICON_SIZES 16 32 48 64 128 256)
 
-target_compile_definitions(zol_app PRIVATE ZOL_APP_ID="${ZOL_APP_ID}" ZOL_VERSION="${PROJECT_VERSION}")
+if(ZOL_TEST_FILE AND ZOL_PACKAGE_NAME)
+  if(NOT ZOL_PACKAGE_NAME MATCHES "^[a-z0-9]([a-z0-9-]*[a-z0-9])?$")
+    message(FATAL_ERROR "ZOL_PACKAGE_NAME „${ZOL_PACKAGE_NAME}“: само малки латински букви, цифри и тирета")
+  endif()
+  set(ZOL_PROGRAM "zol-${ZOL_PACKAGE_NAME}")
+  string(REPLACE "-" "_" zol_id_part "${ZOL_PACKAGE_NAME}")
+  set(ZOL_APP_ID "bg.zol.zol_${zol_id_part}")
+  set(ZOL_VERSION "${ZOL_PACKAGE_VERSION}")
+  if(NOT ZOL_VERSION)
+    set(ZOL_VERSION "1.0")
+  endif()
+  set(zol_menu_name "${ZOL_MENU_NAME}")
+  if(NOT zol_menu_name)
+    set(zol_menu_name "${ZOL_PROGRAM}")
+  endif()
+  set(ZOL_KEYWORDS "тест;релация;съпоставяне;обучение;")
+else()
+  set(ZOL_PROGRAM "zol")
+  set(ZOL_APP_ID "bg.zol.zol")
+  set(ZOL_VERSION "${PROJECT_VERSION}")
+  set(zol_menu_name "Релационен тест ZOL")
+  set(ZOL_KEYWORDS "тест;релация;съпоставяне;обучение;звания;")
+endif()
+set_target_properties(zol PROPERTIES OUTPUT_NAME "${ZOL_PROGRAM}")
+
+# The menu name as each file spells a text: a desktop entry's value, XML, roff.
+string(REPLACE "\\" "\\\\" ZOL_MENU_NAME_DESKTOP "${zol_menu_name}")
+string(REPLACE "&" "&amp;" ZOL_MENU_NAME_XML "${zol_menu_name}")
+string(REPLACE "<" "&lt;" ZOL_MENU_NAME_XML "${ZOL_MENU_NAME_XML}")
+string(REPLACE ">" "&gt;" ZOL_MENU_NAME_XML "${ZOL_MENU_NAME_XML}")
+string(REPLACE "\\" "\\e" ZOL_MENU_NAME_ROFF "${zol_menu_name}")
+string(REPLACE "\"" "\\(dq" ZOL_MENU_NAME_ROFF "${ZOL_MENU_NAME_ROFF}")
+string(REPLACE "-" "\\-" ZOL_PROGRAM_ROFF "${ZOL_PROGRAM}")
+string(TOUPPER "${ZOL_PROGRAM}" ZOL_PROGRAM_UPPER)
+if(ZOL_PROGRAM STREQUAL "zol")
+  set(ZOL_NAME_EN "ZOL relational test")
+  set(ZOL_NAME_BG "Релационен тест ZOL")
+  set(ZOL_TEST_EN "The built-in test pairs the Bulgarian army ranks with the equivalent\n      navy ranks.")
+  set(ZOL_TEST_BG "Вграденият тест свързва армейските звания с равностойните военноморски\n      звания.")
+  set(ZOL_TEST_ROFF "The built-in test pairs the 17 Bulgarian army ranks with the 17 equivalent\nnavy ranks.")
+  # The screenshots show the built-in test.
+  set(ZOL_SCREENSHOTS [=[
+  <screenshots>
+    <screenshot type="default">
+      <caption>The main window after start-up</caption>
+      <caption xml:lang="bg">Главният прозорец след стартиране</caption>
+      <image>@ZOL_HOMEPAGE@screenshots/main-window.png</image>
+    </screenshot>
+  </screenshots>
+]=])
+  string(CONFIGURE "${ZOL_SCREENSHOTS}" ZOL_SCREENSHOTS @ONLY)
+else()
+  set(ZOL_NAME_EN "${ZOL_MENU_NAME_XML}")
+  set(ZOL_NAME_BG "${ZOL_MENU_NAME_XML}")
+  set(ZOL_TEST_EN "This package carries one test: ${ZOL_MENU_NAME_XML}.")
+  set(ZOL_TEST_BG "Този пакет съдържа теста „${ZOL_MENU_NAME_XML}“.")
+  set(ZOL_TEST_ROFF "This program carries the test\n.IR \"${ZOL_MENU_NAME_ROFF}\" .")
+  set(ZOL_SCREENSHOTS "")
+endif()
+
+target_compile_definitions(zol_app PRIVATE
+  ZOL_APP_ID="${ZOL_APP_ID}" ZOL_VERSION="${ZOL_VERSION}" ZOL_PROGRAM="${ZOL_PROGRAM}")
 
 # Qt's own texts (context menus, standard buttons) in Bulgarian, built into the
 # binding as a resource so that the program reads no file at run time. Stored
@@ -44,11 +113,11 @@ endforeach()
 # Desktop entry, metadata and manual page, with the id and version filled in.
 configure_file(data/zol.desktop.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop" @ONLY)
 configure_file(data/zol.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml" @ONLY)
-configure_file(data/zol.1.in "${CMAKE_CURRENT_BINARY_DIR}/zol.1" @ONLY)
-set(zol_man_page "${CMAKE_CURRENT_BINARY_DIR}/zol.1.gz")
+configure_file(data/zol.1.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1" @ONLY)
+set(zol_man_page "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1.gz")
 add_custom_command(OUTPUT "${zol_man_page}"
-  COMMAND gzip -9nc "${CMAKE_CURRENT_BINARY_DIR}/zol.1" > "${zol_man_page}"
-  DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/zol.1")
+  COMMAND gzip -9nc "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1" > "${zol_man_page}"
+  DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1")
 add_custom_target(zol_desktop_files ALL DEPENDS ${zol_icons} "${zol_man_page}")
 
 install(TARGETS zol RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
@@ -57,12 +126,14 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop"
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${zol_man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
+install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${ZOL_PROGRAM}" RENAME copyright)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME zol)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# Values reach CPack as they are, quotes in a test's title included.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME "${ZOL_PROGRAM}")
+set(CPACK_PACKAGE_VERSION "${ZOL_VERSION}")
 set(CPACK_PACKAGE_CONTACT "ZOL developers <zol@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "relational (matching) test in Bulgarian")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -71,6 +142,16 @@ expressions of a left list with expressions of a right list, has the pairs\n\
 scored as a percentage and asks which expression belongs with which. The\n\
 built-in test pairs the Bulgarian army ranks with the equivalent navy ranks.\n\
 Every text of the program is Bulgarian.")
+if(NOT ZOL_PROGRAM STREQUAL "zol")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "relational (matching) test in Bulgarian: ${ZOL_PACKAGE_NAME}")
+  set(CPACK_PACKAGE_DESCRIPTION
+    "A small desktop program for one matching exercise: the learner pairs\n\
+expressions of a left list with expressions of a right list, has the pairs\n\
+scored as a percentage and asks which expression belongs with which.\n\
+Every text of the program is Bulgarian. This package carries the test\n\
+„${zol_menu_name}“\n\
+as the program ${ZOL_PROGRAM}.")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -41,3 +41,68 @@ stop_xvfb() {
     xvfb_pid=""
   fi
 }
+
+# Builds the checker zol_pack in build/release (the built-in test's build,
+# never given a test source), quietly unless the build fails.
+build_checker() {
+  local log
+  (cd "$root" && cmake --preset release -DZOL_TEST_FILE= >/dev/null)
+  if ! log="$(cd "$root" && cmake --build --preset release -j "$jobs" --target zol_pack 2>&1)"; then
+    echo "$log" >&2
+    return 1
+  fi
+}
+
+# prepare_test FILE [--package]: checks the test source FILE and configures
+# the build folder of its own, build/test-NAME (or, for a source without a
+# package name, build/test-STEM-HASH). Sets test_build and test_program.
+# --package refuses a source without a package name. Messages name FILE as
+# given, relative to the current folder.
+prepare_test() {
+  local file="$1" mode="${2:-}" description name version menu stem
+  build_checker
+  description="$("$root/build/release/zol_pack" describe $mode "$file")" || return 1
+  { read -r name; read -r version; read -r menu; } <<<"$description"
+  if [ -n "$name" ]; then
+    test_build="$root/build/test-$name"
+    test_program="zol-$name"
+  else
+    stem="$(basename "$file" .toml | tr -c 'A-Za-z0-9-' '-' | cut -c1-40)"
+    test_build="$root/build/test-$stem-$(realpath -- "$file" | md5sum | cut -c1-8)"
+    test_program="zol"
+  fi
+  configure_test_build "$test_build" "$file" "$name" "$version" "$menu"
+}
+
+# configure_test_build DIR FILE NAME VERSION MENU: a Release build of the
+# program with the test in FILE. A word changed in FILE rebuilds in well
+# under a second: Ninja finds what changed without walking the whole tree,
+# and lld links much faster than the default linker.
+configure_test_build() {
+  local dir="$1" file="$2" options=()
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  command -v ld.lld >/dev/null && options+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+  cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF "${options[@]}" \
+    -DZOL_TEST_FILE="$(realpath -- "$file")" -DZOL_PACKAGE_NAME="$3" \
+    -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5" >/dev/null
+}
+
+# build_quietly DIR [TARGET...]: builds, and shows only the checker's
+# refusals (FILE:LINE:COLUMN: грешка: …; prepare_test has shown the warnings
+# already), or everything when the build fails without one.
+build_quietly() {
+  local dir="$1" log status=0
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  log="$(cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1)" || status=$?
+  local lines
+  lines="$(grep -E ': грешка: |, тестът не е построен$' <<<"$log" | awk '!seen[$0]++' || true)"
+  [ -n "$lines" ] && echo "$lines" >&2
+  if [ "$status" -ne 0 ] && [ -z "$lines" ]; then
+    echo "$log" >&2
+  fi
+  return "$status"
+}

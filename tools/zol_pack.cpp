@@ -7,7 +7,9 @@
 //
 //   zol_pack check [--strict] FILE       checks FILE; prints every problem, and one line that sums up
 //                                        a usable test (--strict: warnings refuse too)
-//   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes the C++ source of its package to OUT
+//   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes its package's bytes to OUT
+//   zol_pack describe [--package] FILE   checks FILE and prints its package's name (empty when it has
+//                                        none; --package refuses then), version and name in the menu
 //   zol_pack builtin-keys OUT            writes the sort keys of the built-in test's expressions to OUT
 //
 // Problems go to standard error as FILE:LINE:COLUMN: грешка: message (or
@@ -17,6 +19,7 @@
 // sort keys of the expressions are made here too, so that the program need
 // not load ICU's collation data to sort them.
 #include "authoring/source.h"
+#include "content/packed.h"
 #include "toolkit/qt/collation.h"
 
 #include <QFileInfo>
@@ -106,101 +109,52 @@ std::string literal(const std::string& text)
     return out + "\", " + std::to_string(text.size()) + "}";
 }
 
-void write_texts(std::ostream& out, const std::string& name, const std::vector<std::string>& texts)
-{
-    out << "const std::string_view " << name << "[] = {\n";
-    for (const std::string& text : texts)
-        out << "    " << literal(text) << ",\n";
-    if (texts.empty())
-        out << "    {},\n";
-    out << "};\n";
-}
+// The sort key of every expression on either side: each text once, in the
+// order the test holds them (left, then right), which is the order in which
+// start-up asks for them.
+struct SortKeys {
+    std::vector<std::string> texts;
+    std::vector<std::string> keys;
+};
 
-// compiled_sort_keys(): the key of every expression on either side, inside
-// namespace content: each text once, in the order the test holds them (left,
-// then right), which is the order in which start-up asks for them.
-void write_sort_keys(std::ostream& out, const content::Content& c)
+SortKeys sort_keys_of(const content::Content& c)
 {
     const tk::qt::BulgarianCollation bulgarian;
-    std::vector<std::string> texts;
+    SortKeys result;
     std::set<std::string> seen;
     for (const std::vector<std::string>* side : { &c.danni0, &c.danni1 })
         for (const std::string& text : *side)
-            if (seen.insert(text).second)
-                texts.push_back(text);
-    out << "namespace {\n\nconst tk::PresetKey sort_keys[] = {\n";
-    for (const std::string& text : texts)
-        out << "    { " << literal(text) << ", " << literal(std::string(bulgarian.sort_key(text))) << " },\n";
-    if (texts.empty())
-        out << "    {},\n";
-    out << "};\n\n} // namespace\n\n"
-        << "tk::PresetKeys compiled_sort_keys()\n{\n    return { "
-        << literal(tk::qt::BulgarianCollation::library_version()) << ", "
-        << (texts.empty() ? "{}" : "sort_keys") << " };\n}\n\n";
+            if (seen.insert(text).second) {
+                result.texts.push_back(text);
+                result.keys.emplace_back(bulgarian.sort_key(text));
+            }
+    return result;
 }
 
+// compiled_sort_keys() of the built-in test, as C++ source.
 void write_builtin_keys(std::ostream& out)
 {
+    const SortKeys keys = sort_keys_of(content::builtin_content());
     out << "// Made by zol_pack for the built-in test; do not edit.\n"
-        << "#include \"content/compiled_package.h\"\n\nnamespace content {\n\n";
-    write_sort_keys(out, content::builtin_content());
-    out << "} // namespace content\n";
+        << "#include \"content/compiled_package.h\"\n\nnamespace content {\n\nnamespace {\n\n"
+        << "const tk::PresetKey sort_keys[] = {\n";
+    for (std::size_t i = 0; i < keys.texts.size(); ++i)
+        out << "    { " << literal(keys.texts[i]) << ", " << literal(keys.keys[i]) << " },\n";
+    out << "};\n\n} // namespace\n\n"
+        << "tk::PresetKeys compiled_sort_keys()\n{\n    return { "
+        << literal(tk::qt::BulgarianCollation::library_version()) << ", sort_keys };\n}\n\n"
+        << "} // namespace content\n";
 }
 
-void write_source(std::ostream& out, const std::string& file, const content::Content& c)
+// The package's bytes, with the sort keys of its expressions.
+void write_package(std::ostream& out, const content::Content& c)
 {
-    out << "// Made by zol_pack from " << std::filesystem::path(file).filename().string()
-        << "; do not edit.\n"
-        << "#include \"content/compiled_package.h\"\n\n#include <cstdint>\n#include <iterator>\n#include "
-           "<string_view>\n\n"
-        << "namespace content {\n\nnamespace {\n\n";
-    write_texts(out, "left", c.danni0);
-    write_texts(out, "right", c.danni1);
-    write_texts(out, "title_and_layout", c.danni3);
-    write_texts(out, "picture_flags", c.spis_graf);
-    for (std::size_t k = 0; k < c.otgowor.size(); ++k)
-        write_texts(out, "explanation_" + std::to_string(k), c.otgowor[k]);
-    out << "const std::string_view instructions = " << literal(c.ukazanie) << ";\n";
-    for (std::size_t k = 0; k < c.graphika.size(); ++k) {
-        const tk::PictureRef& picture = c.graphika[k];
-        if (!picture)
-            continue;
-        out << "const std::uint32_t picture_" << k << "[] = {";
-        for (std::size_t i = 0; i < picture->pixels.size(); ++i)
-            out << (i % 8 == 0 ? "\n    " : " ") << "0x" << std::hex << picture->pixels[i] << std::dec
-                << "u,";
-        out << "\n};\n";
-    }
-    out << "\ntemplate <std::size_t n> std::vector<std::string> texts(const std::string_view (&list)[n])\n{\n"
-        << "    std::vector<std::string> result;\n    for (std::string_view text : list)\n"
-        << "        result.emplace_back(text);\n    return result;\n}\n\n"
-        << "Content compiled_content()\n{\n    Content c;\n"
-        << "    c.danni0 = texts(left);\n    c.danni1 = texts(right);\n"
-        << "    c.danni3 = texts(title_and_layout);\n    c.spis_graf = texts(picture_flags);\n"
-        << "    c.ukazanie = std::string(instructions);\n";
-    for (std::size_t k = 0; k < c.otgowor.size(); ++k)
-        out << "    c.otgowor.push_back("
-            << (c.otgowor[k].empty() ? "{}" : "texts(explanation_" + std::to_string(k) + ")") << ");\n";
-    out << "    c.graphika.resize(" << c.graphika.size() << ");\n";
-    for (std::size_t k = 0; k < c.graphika.size(); ++k) {
-        const tk::PictureRef& picture = c.graphika[k];
-        if (!picture)
-            continue;
-        out << "    {\n        auto picture = std::make_shared<tk::Picture>();\n"
-            << "        picture->pixel_width = " << picture->pixel_width << ";\n"
-            << "        picture->pixel_height = " << picture->pixel_height << ";\n"
-            << "        picture->width_twips = " << picture->width_twips << ";\n"
-            << "        picture->height_twips = " << picture->height_twips << ";\n"
-            << "        picture->pixels.assign(std::begin(picture_" << k << "), std::end(picture_" << k
-            << "));\n"
-            << "        c.graphika[" << k << "] = std::move(picture);\n    }\n";
-    }
-    out << "    return c;\n}\n\n} // namespace\n\n"
-        << "std::shared_ptr<const Package> compiled_package()\n{\n"
-        << "    static const auto package = std::make_shared<const Package>(compiled_content());\n"
-        << "    return package;\n}\n\n";
-    write_sort_keys(out, c);
-    out << "} // namespace content\n";
+    const SortKeys keys = sort_keys_of(c);
+    std::vector<tk::PresetKey> preset;
+    for (std::size_t i = 0; i < keys.texts.size(); ++i)
+        preset.push_back({ keys.texts[i], keys.keys[i] });
+    const std::string made_by = tk::qt::BulgarianCollation::library_version();
+    out << content::pack(c, { made_by, preset });
 }
 
 // Make's dependency rule: the source depends on the test file and its pictures.
@@ -244,7 +198,7 @@ int usage()
 {
     std::cerr
         << "употреба: zol_pack check [--strict] ФАЙЛ\n          zol_pack generate ФАЙЛ ИЗХОД [DEPFILE]\n"
-           "          zol_pack builtin-keys ИЗХОД\n";
+           "          zol_pack describe [--package] ФАЙЛ\n          zol_pack builtin-keys ИЗХОД\n";
     return 2;
 }
 
@@ -271,6 +225,30 @@ int main(int argc, char* argv[])
         std::cout << '\n';
         return 0;
     }
+    if (command == "describe" && (argc == 3 || (argc == 4 && file == "--package"))) {
+        const std::string source = argv[argc - 1];
+        const auto test = checked(source, false);
+        if (!test)
+            return 1;
+        std::string name = test->name;
+        const std::string stem = std::filesystem::path(source).stem().string();
+        if (name.empty() && authoring::is_package_name(stem))
+            name = stem;
+        if (name.empty() && argc == 4) {
+            std::cerr << authoring::located(source,
+                { 1, 1,
+                    "тестът няма кратко име за пакета си, а името на файла " + authoring::in_quotes(stem)
+                        + " не става за такова: добавете в началото на файла name = \"avtori-i-tvorbi\" "
+                          "(малки "
+                          "латински букви, цифри и тирета)" })
+                      << '\n';
+            return 1;
+        }
+        std::cout << name << '\n'
+                  << test->version << '\n'
+                  << authoring::menu_name(test->content.danni3[0]) << '\n';
+        return 0;
+    }
     if (command == "generate" && (argc == 4 || argc == 5)) {
         const std::string output = argv[3];
         const auto test = checked(file, false);
@@ -279,7 +257,7 @@ int main(int argc, char* argv[])
             std::filesystem::remove(output);
             return 1;
         }
-        if (!write_file(output, [&](std::ostream& out) { write_source(out, file, test->content); }))
+        if (!write_file(output, [&](std::ostream& out) { write_package(out, test->content); }))
             return 1;
         if (argc == 5)
             write_dependencies(argv[4], output, file, *test);

@@ -21,7 +21,9 @@ namespace app {
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
     QApplication qt_application(argc, argv);
-    // The id matches the desktop entry, so the window system pairs the window with it.
+    // The id matches the desktop entry and the name its StartupWMClass, so the
+    // window system pairs the window with it.
+    QApplication::setApplicationName(QStringLiteral(ZOL_PROGRAM));
     QApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
     QApplication::setStyle(tk::qt::program_style());

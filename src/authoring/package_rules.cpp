@@ -40,6 +40,25 @@ bool is_package_name(std::string_view name)
         && std::all_of(name.begin(), name.end(), allowed);
 }
 
+std::string menu_name(std::string_view title)
+{
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    const auto trimmed = [&](std::string_view text) {
+        while (!text.empty() && blank(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && blank(text.back()))
+            text.remove_suffix(1);
+        return text;
+    };
+    std::string_view rest = trimmed(title);
+    const std::string_view first = rest.substr(0, rest.find_first_of(" \t"));
+    const bool scheme = first.starts_with("http://") || first.starts_with("https://");
+    const bool www = first.size() > 4 && (first.starts_with("www.") || first.starts_with("WWW."));
+    if ((scheme || www) && first.size() < rest.size())
+        rest = trimmed(rest.substr(first.size()));
+    return std::string(rest.empty() ? title : rest);
+}
+
 std::vector<std::string> package_faults(const content::Content& c)
 {
     std::vector<std::string> faults;

@@ -58,6 +58,10 @@ std::string summary(const Source& source);
 // letters, digits and hyphens, beginning with a letter or digit.
 bool is_package_name(std::string_view name);
 
+// The name of a test's program in the desktop's menu: its title without a
+// web address in front ("www.example.org ZOL по история" gives "ZOL по история").
+std::string menu_name(std::string_view title);
+
 // The rules a package must keep for the program to work on it; each broken
 // one is named. Empty for a sound package.
 std::vector<std::string> package_faults(const content::Content& content);

@@ -6,17 +6,17 @@
 #
 # Builds the Debian package from the build and reads its control data and
 # file list.
-#   debian_package.sh BUILD_DIR APP_ID
+#   debian_package.sh BUILD_DIR APP_ID [PROGRAM]
 set -euo pipefail
-build="$1" id="$2"
+build="$1" id="$2" program="${3:-zol}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
-deb="$(ls "$out"/zol_*.deb)"
+deb="$(ls "$out"/"${program}"_*.deb)"
 
 fail() { echo "$*"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Package)" = zol ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section: $(dpkg-deb -f "$deb" Section)"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
@@ -26,8 +26,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
 done
 
 files="$(dpkg-deb -c "$deb" | awk '{ print $6 }')"
-for path in ./usr/bin/zol ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/man/man1/zol.1.gz ./usr/share/doc/zol/copyright \
+for path in ./usr/bin/$program ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/man/man1/$program.1.gz ./usr/share/doc/$program/copyright \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
   grep -qx "$path" <<<"$files" || fail "package lacks $path"
 done

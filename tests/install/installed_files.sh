@@ -6,18 +6,18 @@
 #
 # Installs the build into a temporary prefix, checks the file list and has
 # the desktop entry and the AppStream metadata validated.
-#   installed_files.sh BUILD_DIR APP_ID
+#   installed_files.sh BUILD_DIR APP_ID [PROGRAM]
 set -euo pipefail
-build="$1" id="$2"
+build="$1" id="$2" program="${3:-zol}"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="bin/zol
+expected="bin/$program
 share/applications/$id.desktop
-share/doc/zol/copyright
-share/man/man1/zol.1.gz
+share/doc/$program/copyright
+share/man/man1/$program.1.gz
 share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -37,8 +37,8 @@ done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
-grep -qx "Exec=zol" "$prefix/share/applications/$id.desktop"
+grep -qx "Exec=$program" "$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
-warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/zol.1.gz" 2>&1 >/dev/null)"
+warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/$program.1.gz" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "manual page: $warnings"; exit 1; }
 echo "installed and valid"
