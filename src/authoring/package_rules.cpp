@@ -25,11 +25,12 @@ int Source::count(Severity severity) const
 
 std::string summary(const Source& source)
 {
+    // "Name: count" needs no plural forms.
     const content::Content& c = source.content;
-    return std::to_string(c.danni0.size()) + " леви и " + std::to_string(c.danni1.size()) + " десни израза, "
-        + std::to_string(source.correct_combinations) + " верни двойки, "
-        + std::to_string(source.explanations) + " с обяснение, " + std::to_string(source.pictures)
-        + " с картина";
+    return "леви изрази: " + std::to_string(c.danni0.size()) + ", десни изрази: "
+        + std::to_string(c.danni1.size()) + ", верни двойки: " + std::to_string(source.correct_combinations)
+        + ", с обяснение: " + std::to_string(source.explanations)
+        + ", с картина: " + std::to_string(source.pictures);
 }
 
 bool is_package_name(std::string_view name)
