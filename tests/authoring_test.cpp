@@ -175,6 +175,9 @@ std::vector<Broken> broken_files()
             "в десния израз „хляб\\tмляко“ има табулация: на екрана тя не се вижда или изглежда като празно "
             "място; заменете я с интервал",
             authoring::Severity::warning },
+        { "invisible character inside an expression",
+            head + "[[pair]]\nleft = \"во\u00adда\"\nright = \"b\"\n", 3,
+            "в левия израз „во\u00adда“ има невидим знак U+00AD", authoring::Severity::warning },
         { "control character in the instructions, whose line breaks are fine",
             head + "instructions = \"\"\"\nпърви ред\nвтори\\bред\n\"\"\"\n" + one_pair, 2,
             "в реда „втори\\u0008ред“ от указанията има управляващ знак U+0008",
@@ -379,7 +382,8 @@ TEST(TomlSource, LookAlikesAreReportedOnceAndNeverForExactRepeats)
         + "[[pair]]\nright = \"вода\"\n" // 6
         + "[[pair]]\nright = \"вoда\"\n" // 8
         + "[[pair]]\nright = \"вoда\"\n" // 10
-        + "[[pair]]\nright = \"вoдa\"\n"); // 12, two Latin letters
+        + "[[pair]]\nright = \"вoдa\"\n" // 12, two Latin letters
+        + "[[pair]]\nright = \"\u200bвода\"\n"); // 14, a zero-width space
     std::vector<std::string> refusals;
     for (const authoring::Problem& problem : test.problems)
         if (problem.severity == authoring::Severity::refusal
@@ -397,6 +401,8 @@ TEST(TomlSource, LookAlikesAreReportedOnceAndNeverForExactRepeats)
             "списъка си",
             "12: десният израз „вoдa“ на ред 12 изглежда като „вода“ на ред 4: ред 12 съдържа латинско „o“ "
             "(U+006F) вместо кирилско „о“ (U+043E) и латинско „a“ (U+0061) вместо кирилско „а“ (U+0430)",
+            "14: десният израз „\u200bвода“ на ред 14 изглежда като „вода“ на ред 4: ред 14 съдържа невидим "
+            "знак U+200B в повече",
         }));
 
     // Texts that differ where the learner sees it stay apart.

@@ -60,6 +60,12 @@ namespace {
         return u_isUWhiteSpace(c);
     }
 
+    // Zero-width spaces and joiners, soft hyphens and the like: nothing on screen.
+    bool is_invisible(UChar32 c)
+    {
+        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    }
+
     bool is_mark(UChar32 c)
     {
         const auto type = static_cast<UCharCategory>(u_charType(c));
@@ -96,9 +102,15 @@ namespace {
         void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
     };
 
-    // ICU's confusable skeleton: two texts with the same skeleton look alike.
-    UnicodeString skeleton(const UnicodeString& text)
+    // ICU's confusable skeleton, without the invisible characters: two texts
+    // with the same skeleton look alike.
+    UnicodeString skeleton(UnicodeString text)
     {
+        for (int32_t i = text.length(); i > 0;) {
+            i = text.moveIndex32(i, -1);
+            if (is_invisible(text.char32At(i)))
+                text.remove(i, U16_LENGTH(text.char32At(i)));
+        }
         static const std::unique_ptr<USpoofChecker, SpoofClose> checker = [] {
             UErrorCode status = U_ZERO_ERROR;
             std::unique_ptr<USpoofChecker, SpoofClose> opened(uspoof_open(&status));
@@ -151,21 +163,21 @@ namespace {
     {
         if (is_mark(c))
             return "отделен знак " + code(c);
+        if (is_invisible(c))
+            return "невидим знак " + code(c);
         return script_adjective(c) + in_quotes(utf8({ c })) + " (" + code(c) + ")";
     }
 
     // Several characters that stand for one: „и“ и отделен знак U+0306.
     std::string named(const CodePoints& chunk)
     {
-        if (chunk.empty())
-            return "нищо";
         if (chunk.size() == 1)
             return named(chunk.front());
         std::string result;
         for (const UChar32 c : chunk) {
             if (!result.empty())
                 result += " и ";
-            result += is_mark(c) ? "отделен знак " + code(c) : in_quotes(utf8({ c }));
+            result += is_mark(c) || is_invisible(c) ? named(c) : in_quotes(utf8({ c }));
         }
         return result;
     }
@@ -214,7 +226,10 @@ namespace {
     {
         std::vector<std::string> parts;
         for (const auto& [mine, other] : pieces) {
-            std::string part = with + named(mine) + " вместо " + with + named(other);
+            // A character that counts for nothing is there, or missing, in one of them.
+            std::string part = other.empty() ? with + named(mine) + " в повече"
+                : mine.empty()               ? "без " + named(other)
+                                             : with + named(mine) + " вместо " + with + named(other);
             if (std::find(parts.begin(), parts.end(), part) == parts.end())
                 parts.push_back(std::move(part));
         }
@@ -348,9 +363,9 @@ std::vector<std::string> text_warnings(std::string_view text, std::string_view i
         begin = end;
     }
 
-    // Control characters other than the line breaks a text may hold; the
-    // message quotes the text, or in a text of several lines the first line
-    // that has one.
+    // Control characters other than the line breaks a text may hold, and
+    // invisible ones; the message quotes the text, or in a text of several
+    // lines the first line that has one.
     std::vector<std::string> controls;
     bool tab_only = true;
     std::string where = "в " + std::string(in_what) + " " + in_quotes(text);
@@ -360,7 +375,8 @@ std::vector<std::string> text_warnings(std::string_view text, std::string_view i
         const bool line_break = c == '\n' || c == '\r';
         if (line_breaks && line_break)
             line_start = k + 1;
-        if (u_charType(c) != U_CONTROL_CHAR || (line_breaks && line_break))
+        const bool control = u_charType(c) == U_CONTROL_CHAR && !(line_breaks && line_break);
+        if (!control && !is_invisible(c))
             continue;
         if (line_breaks && controls.empty()) {
             const auto line_end = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(k), all.end(),
@@ -369,7 +385,7 @@ std::vector<std::string> text_warnings(std::string_view text, std::string_view i
                 + in_quotes(utf8(CodePoints(all.begin() + static_cast<std::ptrdiff_t>(line_start), line_end)))
                 + " от " + std::string(in_what);
         }
-        const std::string name = c == '\t' ? "табулация" : "управляващ знак " + code(c);
+        const std::string name = c == '\t' ? "табулация" : control ? "управляващ знак " + code(c) : named(c);
         tab_only = tab_only && c == '\t';
         if (std::find(controls.begin(), controls.end(), name) == controls.end())
             controls.push_back(name);

@@ -28,16 +28,17 @@ struct Placed {
 
 // Refusals for the expressions of one side that differ as texts but look the
 // same in a list: equal once the blanks at either end are trimmed, equal
-// after NFC normalization, or confusable by ICU's skeletons. Each is located
+// after NFC normalization, or confusable by ICU's skeletons (invisible
+// characters left out). Each is located
 // at the later of the two in the file and names both lines and what differs.
 // Texts exactly equal are left to the check for repeated expressions.
 // side_the is "левият" or "десният".
 std::vector<Problem> look_alikes(std::vector<Placed> expressions, std::string_view side_the);
 
 // Warnings about a text the learner reads: words that mix Latin and Cyrillic
-// letters, and control characters (line breaks aside where the text may hold
-// them). in_what names the text after "в": "десния израз", "заглавието",
-// "указанията".
+// letters, control characters (line breaks aside where the text may hold
+// them) and invisible ones such as a zero-width space. in_what names the text after "в": "десния израз",
+// "заглавието", "указанията".
 std::vector<std::string> text_warnings(std::string_view text, std::string_view in_what, bool line_breaks);
 
 // The warning for blanks at either end of an expression, if it has any.
