@@ -39,6 +39,19 @@
 #include <string>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// fontconfig, which the text measure loads, keeps allocations for the life of
+// the process; the sanitizer build runs this tool while it builds.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace {
 
 authoring::PictureLoad read_picture(const std::string& path)
