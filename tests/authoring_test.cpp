@@ -5,11 +5,14 @@
 //
 // Test files: what a valid file builds, and the located message of every rule
 // a broken file can break.
+#include "authoring/checks.h"
 #include "authoring/source.h"
+#include "support.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -17,22 +20,39 @@ namespace {
 // Picture files as the checker sees them: a few names stand for real images.
 authoring::PictureLoad fake_picture(const std::string& path)
 {
-    static const std::map<std::string, std::pair<int, int>> sizes = {
-        { "/t/pictures/square.png", { 4, 3 } },
-        { "/t/pictures/huge.png", { 3000, 10 } },
+    struct File {
+        int width;
+        int height;
+        const char* format;
+        int frames;
+    };
+    static const std::map<std::string, File> files = {
+        { "/t/pictures/square.png", { 4, 3, "png", 1 } },
+        { "/t/pictures/figure.png", { 104, 88, "png", 1 } },
+        { "/t/pictures/huge.png", { 3000, 10, "png", 1 } },
+        { "/t/pictures/scan.png", { 1600, 900, "png", 1 } },
+        { "/t/pictures/moving.gif", { 40, 40, "gif", 12 } },
+        { "/t/pictures/photo.ppm", { 40, 40, "ppm", 1 } },
     };
     if (path == "/t/pictures/notes.txt")
         return { nullptr, "не е картина, която програмата може да покаже" };
-    const auto found = sizes.find(path);
-    if (found == sizes.end())
+    const auto found = files.find(path);
+    if (found == files.end())
         return { nullptr, "няма такъв файл" };
-    auto picture = tk::Picture::filled(found->second.first, found->second.second, 0xff336699);
-    return { picture, {} };
+    const File& file = found->second;
+    return { tk::Picture::filled(file.width, file.height, 0xff336699), {}, file.format, file.frames };
+}
+
+// Every character 10 pixels wide: the default left list shows 187 pixels of
+// text (3135 twips), 18 characters.
+int fake_width(std::string_view text)
+{
+    return 10 * authoring::characters(text);
 }
 
 authoring::Source read(const std::string& text)
 {
-    return authoring::read_toml(text, "/t", fake_picture);
+    return authoring::read_toml(text, "/t", fake_picture, fake_width);
 }
 
 std::string paired_rows(int n)
@@ -48,6 +68,7 @@ struct Broken {
     std::string text;
     int line;
     const char* message; // a part of the message
+    authoring::Severity severity = authoring::Severity::refusal;
 };
 
 const std::string head = "title = \"Тест\"\n"; // line 1
@@ -123,6 +144,61 @@ std::vector<Broken> broken_files()
             "версията „v2“ не става за версия на пакет" },
         { "pair written as a plain table", head + "[pair]\nleft = \"a\"\nright = \"b\"\n", 2,
             "„pair“ трябва да е списък от редове: пишете [[pair]]" },
+        { "two expressions alike but for a Latin letter",
+            head + one_pair + "[[pair]]\nleft = \"вода\"\nright = \"c\"\n[[pair]]\nleft = \"вoда\"\n", 9,
+            "левият израз „вoда“ на ред 9 изглежда като „вода“ на ред 6: ред 9 съдържа латинско „o“ (U+006F) "
+            "вместо кирилско „о“ (U+043E); махнете единия или ги направете различни на вид" },
+        { "two expressions equal once normalized",
+            head + "[[pair]]\nleft = \"a\"\nright = \"чай\"\n[[pair]]\nright = \"чаи\u0306\"\n", 6,
+            "десният израз „чаи\u0306“ на ред 6 е същият като „чай“ на ред 4, но е написан с „и“ и отделен "
+            "знак "
+            "U+0306 вместо с кирилско „й“ (U+0439)" },
+        { "two expressions that differ by a blank at the end",
+            head + "[[pair]]\nleft = \"a\"\nright = \"хляб\"\n[[pair]]\nleft = \"c\"\nright = \"хляб \"\n", 7,
+            "десният израз „хляб “ на ред 7 се различава от „хляб“ на ред 4 само по интервал накрая" },
+        { "more right expressions than Оцени allows",
+            head + paired_rows(5) + "[[pair]]\nright = \"R6\"\n[[pair]]\nright = \"R7\"\n", 18,
+            "„Оцени“ никога няма да стане достъпен: при 5 леви и 7 десни израза ученикът може да запише "
+            "най-много 5 двойки" },
+        { "picture in a format other than the four", head + one_pair + "picture = \"pictures/photo.ppm\"\n",
+            5,
+            "картината „pictures/photo.ppm“ е във формат PPM, а програмата приема само PNG, JPEG, BMP и "
+            "GIF" },
+        { "title of blanks only", "title = \"   \"\n" + one_pair, 1, "заглавието е само от интервали" },
+        // Warnings: the test is still built.
+        { "word of Latin and Cyrillic letters", head + "[[pair]]\nleft = \"H2O\"\nright = \"чиста вoда\"\n",
+            4, "думата „вoда“ в десния израз смесва кирилски и латински букви (латинско „o“ (U+006F))",
+            authoring::Severity::warning },
+        { "blank at the start of an expression", head + "[[pair]]\nleft = \" кадет\"\nright = \"b\"\n", 3,
+            "левият израз „ кадет“ започва с интервал", authoring::Severity::warning },
+        { "tab inside an expression", head + "[[pair]]\nleft = \"a\"\nright = \"хляб\tмляко\"\n", 4,
+            "в десния израз „хляб\\tмляко“ има табулация: на екрана тя не се вижда или изглежда като празно "
+            "място; заменете я с интервал",
+            authoring::Severity::warning },
+        { "invisible character inside an expression",
+            head + "[[pair]]\nleft = \"во\u00adда\"\nright = \"b\"\n", 3,
+            "в левия израз „во\u00adда“ има невидим знак U+00AD", authoring::Severity::warning },
+        { "control character in the instructions, whose line breaks are fine",
+            head + "instructions = \"\"\"\nпърви ред\nвтори\\bред\n\"\"\"\n" + one_pair, 2,
+            "в реда „втори\\u0008ред“ от указанията има управляващ знак U+0008",
+            authoring::Severity::warning },
+        { "expression wider than its list",
+            head + "[[pair]]\nleft = \"деветнайсет знака..\"\nright = \"b\"\n", 3,
+            "левият израз „деветнайсет знака..“ е широк 190 пиксела, а левият списък показва 187 пиксела "
+            "текст",
+            authoring::Severity::warning },
+        { "picture larger than a school screen", head + one_pair + "picture = \"pictures/scan.png\"\n", 5,
+            "картината „pictures/scan.png“ е 1600 × 900 пиксела: прозорецът ѝ няма да се побере на училищен "
+            "екран от 1280 × 1024 пиксела",
+            authoring::Severity::warning },
+        { "picture under 16 pixels a side", head + one_pair + "picture = \"pictures/square.png\"\n", 5,
+            "картината „pictures/square.png“ е 4 × 3 пиксела: под 16 пиксела", authoring::Severity::warning },
+        { "animated picture", head + one_pair + "picture = \"pictures/moving.gif\"\n", 5,
+            "картината „pictures/moving.gif“ е движеща се (12 кадъра), а програмата показва само първия "
+            "кадър",
+            authoring::Severity::warning },
+        { "title over 120 characters", "title = \"" + std::string(121, 'x') + "\"\n" + one_pair, 1,
+            "заглавието е дълго 121 знака, повече от 120", authoring::Severity::warning },
     };
 }
 
@@ -131,13 +207,15 @@ TEST(TomlSource, EachBrokenRuleIsLocatedAndNamed)
     for (const Broken& row : broken_files()) {
         SCOPED_TRACE(row.rule);
         const authoring::Source test = read(row.text);
-        ASSERT_FALSE(test.ok());
+        // A warning alone leaves the test usable.
+        ASSERT_EQ(test.ok(), row.severity == authoring::Severity::warning);
         bool found = false;
         for (const authoring::Problem& problem : test.problems) {
             if (problem.message.find(row.message) != std::string::npos) {
                 found = true;
                 EXPECT_EQ(problem.line, row.line) << problem.message;
                 EXPECT_GE(problem.column, 1);
+                EXPECT_EQ(problem.severity, row.severity) << problem.message;
             }
         }
         EXPECT_TRUE(found) << "first problem: " << authoring::located("t.toml", test.problems.front());
@@ -260,6 +338,163 @@ TEST(TomlSource, UnsoundPackagesAreNamed)
             "отметката за картина 5 е вдигната, а картина няма",
             "отметката за обяснение 31 е вдигната над 30",
         }));
+}
+
+// The examples build as they are; the only warnings are the five blanks that
+// the built-in test keeps at the end of its expressions.
+TEST(TomlSource, TheExamplesAreAcceptedWithNoWarningButTheBuiltInTestsBlanks)
+{
+    const auto figure = [](const std::string&) {
+        return authoring::PictureLoad { tk::Picture::filled(104, 88, 0xffffffff), {}, "png", 1 };
+    };
+    const std::map<std::string, std::vector<std::string>> expected = {
+        { "armeiski-chinove.toml",
+            {
+                "45: десният израз „прапорщик, warrant officer “ завършва с интервал",
+                "48: левият израз „лейтенант “ завършва с интервал",
+                "61: десният израз „капитан III ранг “ завършва с интервал",
+                "65: десният израз „капитан II ранг “ завършва с интервал",
+                "69: десният израз „капитан I ранг “ завършва с интервал",
+            } },
+        { "avtori-i-tvorbi.toml", {} },
+        { "lica-na-figuri.toml", {} },
+    };
+    for (const auto& [name, warnings] : expected) {
+        SCOPED_TRACE(name);
+        const authoring::Source test = authoring::read_toml(
+            example(name), std::string(ZOL_SOURCE_DIR) + "/examples", figure, fake_width);
+        EXPECT_TRUE(test.ok());
+        std::vector<std::string> found;
+        for (const authoring::Problem& problem : test.problems) {
+            EXPECT_EQ(problem.severity, authoring::Severity::warning) << problem.message;
+            found.push_back(
+                std::to_string(problem.line) + ": " + problem.message.substr(0, problem.message.find(':')));
+        }
+        EXPECT_EQ(found, warnings);
+    }
+}
+
+// An exact repeat is refused as a repeat only; a look-alike is named against
+// the first expression it looks like.
+TEST(TomlSource, LookAlikesAreReportedOnceAndNeverForExactRepeats)
+{
+    const authoring::Source test = read(head + "[[pair]]\nleft = \"a\"\nright = \"вода\"\n" // line 4
+        + "[[pair]]\nright = \"вода\"\n" // 6
+        + "[[pair]]\nright = \"вoда\"\n" // 8
+        + "[[pair]]\nright = \"вoда\"\n" // 10
+        + "[[pair]]\nright = \"вoдa\"\n" // 12, two Latin letters
+        + "[[pair]]\nright = \"\u200bвода\"\n"); // 14, a zero-width space
+    std::vector<std::string> refusals;
+    for (const authoring::Problem& problem : test.problems)
+        if (problem.severity == authoring::Severity::refusal
+            && problem.message.find("„Оцени“") == std::string::npos)
+            refusals.push_back(
+                std::to_string(problem.line) + ": " + problem.message.substr(0, problem.message.find(';')));
+    EXPECT_EQ(refusals,
+        (std::vector<std::string> {
+            "6: десният израз „вода“ стои два пъти, на редове 4 и 6: всеки израз може да стои само веднъж в "
+            "списъка си",
+            "8: десният израз „вoда“ на ред 8 изглежда като „вода“ на ред 4: ред 8 съдържа латинско „o“ "
+            "(U+006F) вместо кирилско „о“ (U+043E)",
+            "10: десният израз „вoда“ стои два пъти, на редове 8 и 10: всеки израз може да стои само веднъж "
+            "в "
+            "списъка си",
+            "12: десният израз „вoдa“ на ред 12 изглежда като „вода“ на ред 4: ред 12 съдържа латинско „o“ "
+            "(U+006F) вместо кирилско „о“ (U+043E) и латинско „a“ (U+0061) вместо кирилско „а“ (U+0430)",
+            "14: десният израз „\u200bвода“ на ред 14 изглежда като „вода“ на ред 4: ред 14 съдържа невидим "
+            "знак U+200B в повече",
+        }));
+
+    // Texts that differ where the learner sees it stay apart.
+    const authoring::Source distinct = read(head
+        + "[[pair]]\nleft = \"Сержант\"\nright = \"капитан I ранг\"\n"
+          "[[pair]]\nleft = \"сержант\"\nright = \"капитан II ранг\"\n"
+          "[[pair]]\nleft = \"H2O\"\nright = \"й\"\n"
+          "[[pair]]\nleft = \"H2O2\"\nright = \"и\"\n");
+    EXPECT_TRUE(distinct.problems.empty()) << authoring::located("t.toml", distinct.problems.front());
+}
+
+TEST(TomlSource, OnlyWordsThatMixLatinAndCyrillicLettersAreWarned)
+{
+    for (const char* fine :
+        { "H", "H2O", "NaCl", "pH-метър", "S = a²", "Δt = 2 s", "CO₂ и вода", "iPhone-ът" })
+        EXPECT_TRUE(authoring::text_warnings(fine, "десния израз", false).empty()) << fine;
+    for (const char* mixed : { "вoда", "Hвода", "H2Oвода", "тeст", "Сoca-Cola" })
+        EXPECT_EQ(authoring::text_warnings(mixed, "десния израз", false).size(), 1u) << mixed;
+    EXPECT_EQ(authoring::text_warnings("Cоca", "заглавието", false),
+        (std::vector<std::string> { "думата „Cоca“ в заглавието смесва кирилски и латински букви (кирилско "
+                                    "„о“ (U+043E)): на вид е като дума от една азбука, но програмата я смята "
+                                    "за друга; напишете я само с кирилски или само с латински букви" }));
+}
+
+// A file of left and right expressions: rows with both sides as long as both
+// have some, then rows with one side; given_left of the right-only rows get a
+// left expression too.
+std::string counted_rows(int left, int right, int given_left = 0)
+{
+    std::string text = paired_rows(std::min(left, right));
+    for (int k = right + 1; k <= left; ++k)
+        text += "[[pair]]\nleft = \"L" + std::to_string(k) + "\"\n";
+    for (int k = left + 1; k <= right; ++k)
+        text += "[[pair]]\nright = \"R" + std::to_string(k) + "\"\n"
+            + (k - left <= given_left ? "left = \"X" + std::to_string(k) + "\"\n" : "");
+    return head + text;
+}
+
+bool unscorable(const authoring::Source& test)
+{
+    return std::any_of(test.problems.begin(), test.problems.end(),
+        [](const authoring::Problem& p) { return p.message.starts_with("„Оцени“ никога"); });
+}
+
+// The learner records every pair the lists allow, and the next click shows
+// the rule: the checker refuses exactly the tests where "Оцени" stays off.
+TEST(TomlSource, AnUnscorableTestIsRefusedExactlyWhenTheProgramNeverEnablesEvaluate)
+{
+    for (int left = 1; left <= 8; ++left) {
+        for (int right = 1; right <= 12; ++right) {
+            SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
+            const authoring::Source test = read(counted_rows(left, right));
+            std::vector<std::string> lefts;
+            std::vector<std::string> rights;
+            for (int k = 1; k <= left; ++k)
+                lefts.push_back("L" + std::to_string(k));
+            for (int k = 1; k <= right; ++k)
+                rights.push_back("R" + std::to_string(k));
+            zt::Session s(zt::package_of(zt::plain_content(lefts, rights)));
+            for (int k = 1; k <= std::min(left, right); ++k)
+                s.pair(s.left_text(k), s.right_text(k));
+            s.record(); // nothing selected: only the rule runs
+            EXPECT_EQ(unscorable(test), !s.zol().Uprawl[2].Enabled());
+            EXPECT_EQ(test.ok(), !unscorable(test));
+        }
+    }
+}
+
+// What the message asks for is enough, and one less is not.
+TEST(TomlSource, AnUnscorableTestIsToldTheSmallestChangesThatMakeItScorable)
+{
+    const std::regex numbers("махнете поне ([0-9]+) .* добавете поне ([0-9]+) ");
+    int refused = 0;
+    for (int left = 1; left <= 10; ++left) {
+        for (int right = left + 1; right <= 3 * left; ++right) {
+            SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
+            const authoring::Source test = read(counted_rows(left, right));
+            if (test.ok())
+                continue;
+            ++refused;
+            std::smatch match;
+            ASSERT_TRUE(std::regex_search(test.problems.front().message, match, numbers))
+                << test.problems.front().message;
+            const int remove = std::stoi(match[1]);
+            const int add = std::stoi(match[2]);
+            EXPECT_FALSE(unscorable(read(counted_rows(left, right - remove))));
+            EXPECT_TRUE(unscorable(read(counted_rows(left, right - remove + 1))));
+            EXPECT_FALSE(unscorable(read(counted_rows(left, right, add))));
+            EXPECT_TRUE(unscorable(read(counted_rows(left, right, add - 1))));
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

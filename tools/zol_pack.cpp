@@ -23,10 +23,14 @@
 #include "toolkit/qt/collation.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +40,20 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#ifdef __SANITIZE_ADDRESS__
+// fontconfig, which the text measure loads, keeps allocations for the life of
+// the process; the sanitizer build runs this tool while it builds.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
 
 namespace {
 
@@ -46,6 +64,11 @@ authoring::PictureLoad read_picture(const std::string& path)
         return { nullptr,
             "няма такъв файл (търсен е " + authoring::in_quotes(path) + "): проверете името и папката му" };
     QImageReader reader(name);
+    // The format the file's content shows, whatever its name says.
+    QByteArray format = reader.format().toLower();
+    if (format == "jpg")
+        format = "jpeg";
+    const int frames = reader.imageCount();
     const QImage image = reader.read();
     if (image.isNull())
         return { nullptr,
@@ -63,7 +86,34 @@ authoring::PictureLoad read_picture(const std::string& path)
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         picture->pixels.insert(picture->pixels.end(), row, row + argb.width());
     }
-    return { std::move(picture), {} };
+    return { std::move(picture), {}, format.toStdString(), std::max(frames, 1) };
+}
+
+// Qt's messages are not the teacher's: the checker prints its own.
+void no_qt_messages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+// The width in pixels of a text in the font the expression lists are shown
+// in: the main window's design font, which its lists take (Times New Roman,
+// 12 points; src/run/zol.cpp), found as the program finds it (fontconfig
+// gives Liberation Serif on a machine with fonts-liberation2), at 96 dots an
+// inch, the 15 twips a pixel of the layout. Qt's offscreen platform gives
+// that whatever display the build runs on.
+int text_width(std::string_view text)
+{
+    static const QFontMetrics metrics = [] {
+        static int argc = 1;
+        static char name[] = "zol_pack";
+        static char* argv[] = { name, nullptr };
+        qInstallMessageHandler(no_qt_messages);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv); // lives as long as the tool
+        const tk::Font design { "Times New Roman", 12.0, false };
+        QFont font(QString::fromStdString(design.name));
+        font.setPointSizeF(design.size);
+        font.setBold(design.bold);
+        return QFontMetrics(font);
+    }();
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // Checks a file; prints its problems and returns nothing when there are any.
@@ -78,7 +128,8 @@ std::optional<authoring::Source> checked(const std::string& file, bool strict)
     std::ostringstream text;
     text << in.rdbuf();
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    authoring::Source test = authoring::read_toml(text.str(), folder.empty() ? "." : folder, read_picture);
+    authoring::Source test
+        = authoring::read_toml(text.str(), folder.empty() ? "." : folder, read_picture, text_width);
     for (authoring::Problem& problem : test.problems) {
         if (strict)
             problem.severity = authoring::Severity::refusal;

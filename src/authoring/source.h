@@ -14,20 +14,54 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace authoring {
 
-// What reading a picture file gave: the picture, or why there is none.
+// What reading a picture file gave: the picture, or why there is none; with
+// the picture, its file's format as the reader names it in lower case
+// ("png", "jpeg", "bmp", "gif", …; empty when unknown) and how many frames
+// the file holds (only the first is shown).
 struct PictureLoad {
+    PictureLoad(
+        tk::PictureRef picture_read, std::string why_none, std::string format_read = {}, int frames_read = 1)
+        : picture(std::move(picture_read))
+        , problem(std::move(why_none))
+        , format(std::move(format_read))
+        , frames(frames_read)
+    {
+    }
+
     tk::PictureRef picture;
     std::string problem;
+    std::string format;
+    int frames;
 };
 using PictureReader = std::function<PictureLoad(const std::string& path)>;
+
+// The width in pixels of a text in the font the expression lists are shown in.
+using TextMeasure = std::function<int(std::string_view text)>;
 
 // The largest picture side in pixels: its size in twips (15 a pixel) stays
 // within 16 bits.
 inline constexpr int max_picture_pixels = 2184;
+
+// Pictures that fit a common school screen with their window, and that are
+// large enough to be seen; others are warned.
+inline constexpr int screen_pixels_wide = 1280;
+inline constexpr int screen_pixels_high = 1024;
+inline constexpr int min_picture_side = 16;
+
+// The pixels of an expression list's width that its text cannot take, in
+// the style the lists are shown in: a frame of 1 on each side, the vertical
+// scroll bar of 14 (counted always: most lists hold more rows than they
+// show) and the item's text margin of 3 on each side.
+inline constexpr int list_text_margin = 1 + 1 + 14 + 3 + 3;
+
+// Titles longer than this many characters are warned: the window's title bar
+// does not show them whole.
+inline constexpr int max_title_characters = 120;
 
 // The version of a test's package when its source names none.
 inline constexpr const char* default_version = "1.0";
@@ -48,8 +82,10 @@ struct Source {
 };
 
 // Reads a test source written in TOML. Picture paths are taken relative to
-// picture_folder and read through read_picture.
-Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture);
+// picture_folder and read through read_picture; expressions wider than their
+// list are found through measure_text (without it, widths are not checked).
+Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture,
+    const TextMeasure& measure_text = {});
 
 // One line that sums up a usable test, in Bulgarian.
 std::string summary(const Source& source);

@@ -5,12 +5,14 @@
 //
 // The reader of the TOML format: walks the parsed document key by key,
 // refuses what the program could not show, and builds the package row by row.
+#include "authoring/checks.h"
 #include "authoring/source.h"
 #include "authoring/syntax.h"
 #include "toolkit/window.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,6 +33,9 @@ namespace {
     // "левият израз", "десният израз"; "леви", "десни" for several.
     constexpr std::array<const char*, 2> side_the = { "левият", "десният" };
     constexpr std::array<const char*, 2> side_plural = { "леви", "десни" };
+    // "в левия израз", "в десния израз"; "left_list", "right_list".
+    constexpr std::array<const char*, 2> side_in = { "левия", "десния" };
+    constexpr std::array<const char*, 2> list_key = { "left_list", "right_list" };
 
     // Flags a package holds: explanation flags for left numbers 1 to 41 and
     // picture flags for 1 to 34, or for every left number when there are more.
@@ -131,9 +136,11 @@ namespace {
 
     class Reader {
     public:
-        Reader(const std::string& picture_folder, const PictureReader& read_picture)
+        Reader(const std::string& picture_folder, const PictureReader& read_picture,
+            const TextMeasure& measure_text)
             : picture_folder_(picture_folder)
             , read_picture_(read_picture)
+            , measure_text_(measure_text)
         {
         }
 
@@ -153,6 +160,19 @@ namespace {
 
     private:
         void problem(Problem p) { result_.problems.push_back(std::move(p)); }
+
+        void warn(const toml::source_region& where, std::string message)
+        {
+            problem(at(where, std::move(message), Severity::warning));
+        }
+
+        // Warnings about what a text looks like; in_what names it after "в".
+        void check_looks(const std::string& text, const toml::source_region& where, std::string_view in_what,
+            bool line_breaks = false)
+        {
+            for (std::string& message : text_warnings(text, in_what, line_breaks))
+                warn(where, std::move(message));
+        }
 
         // A text value, or a problem when the value is something else.
         std::optional<std::string> text_of(const toml::node& node, std::string_view key)
@@ -186,11 +206,14 @@ namespace {
                     has_title = true;
                     if (auto title = text_of(node, "title")) {
                         check_item_text(*title, node.source(), "title");
+                        check_title(*title, node.source());
                         title_ = std::move(*title);
                     }
                 } else if (key == "instructions") {
-                    if (auto instructions = text_of(node, "instructions"))
+                    if (auto instructions = text_of(node, "instructions")) {
+                        check_looks(*instructions, node.source(), "указанията", true);
                         instructions_ = with_crlf_lines(*instructions);
+                    }
                 } else if (key == "layout") {
                     read_layout(node);
                 } else if (key == "pair") {
@@ -224,6 +247,22 @@ namespace {
             }
             if (!has_title)
                 problem({ 1, 1, "тестът няма заглавие: напишете title = \"…\" в началото на файла" });
+        }
+
+        void check_title(const std::string& title, const toml::source_region& where)
+        {
+            if (title.empty() || has_line_break(title))
+                return;
+            if (only_blanks(title)) {
+                problem(at(where, "заглавието е само от интервали: напишете заглавие между кавичките"));
+                return;
+            }
+            if (const int length = characters(title); length > max_title_characters)
+                warn(where,
+                    "заглавието е дълго " + std::to_string(length) + " знака, повече от "
+                        + std::to_string(max_title_characters)
+                        + ": краят му няма да се побере в горния край на прозореца; съкратете го");
+            check_looks(title, where, "заглавието");
         }
 
         // A positive whole number of twips, or nothing after a problem.
@@ -303,6 +342,7 @@ namespace {
                     row.side_refused = row.side_refused || !text;
                     if (text) {
                         check_item_text(*text, node.source(), side_key[side]);
+                        check_expression(*text, node.source(), side);
                         row.text[side] = std::move(*text);
                         row.text_where[side] = node.source();
                     }
@@ -323,6 +363,8 @@ namespace {
                                     "ред от обяснението съдържа нов ред: напишете всеки ред като отделен "
                                     "текст "
                                     "в списъка"));
+                            else
+                                check_looks(*text, line.source(), "реда от обяснението");
                             texts.push_back(std::move(*text));
                         }
                     }
@@ -343,6 +385,15 @@ namespace {
                 }
             }
             rows_.push_back(std::move(row));
+        }
+
+        void check_expression(const std::string& text, const toml::source_region& where, int side)
+        {
+            if (text.empty() || has_line_break(text))
+                return;
+            if (auto message = edge_blanks(text, std::string(side_the[side]) + " израз " + in_quotes(text)))
+                warn(where, std::move(*message));
+            check_looks(text, where, std::string(side_in[side]) + " израз");
         }
 
         // Numbers the rows, checks the rules that concern several rows and
@@ -391,12 +442,20 @@ namespace {
                 sides[side] = paired;
                 sides[side].insert(sides[side].end(), alone[side].begin(), alone[side].end());
                 check_side(side, sides[side]);
+                check_widths(side, sides[side]);
                 auto& list = side == left_side ? c.danni0 : c.danni1;
                 for (const Row* row : sides[side])
                     list.push_back(*row->text[side]);
             }
             for (std::size_t i = 0; i < sides[left_side].size(); ++i)
                 sides[left_side][i]->left_number = static_cast<int>(i) + 1;
+            if (!sides[left_side].empty() && !sides[right_side].empty()) {
+                if (auto message = unscorable(static_cast<int>(sides[left_side].size()),
+                        static_cast<int>(sides[right_side].size())))
+                    problem(alone[right_side].empty()
+                            ? Problem { 1, 1, std::move(*message) }
+                            : at(alone[right_side].front()->text_where[right_side], std::move(*message)));
+            }
 
             std::vector<std::string> flags { explanation_heading };
             flags.resize(explanation_flags + 1, "0");
@@ -445,6 +504,39 @@ namespace {
                         + ": всеки израз може да стои само веднъж в списъка си; махнете или променете "
                           "единия"));
             }
+            std::vector<Placed> placed;
+            for (const Row* row : rows) {
+                const toml::source_region& where = row->text_where[side];
+                placed.push_back({ *row->text[side], static_cast<int>(where.begin.line),
+                    static_cast<int>(where.begin.column) });
+            }
+            for (Problem& p : look_alikes(std::move(placed), side_the[side]))
+                problem(std::move(p));
+        }
+
+        // Expressions wider than the text their list shows: the list has no
+        // horizontal scroll bar, so their end is cut off.
+        void check_widths(int side, const std::vector<Row*>& rows)
+        {
+            if (!measure_text_)
+                return;
+            const int list_twips = side == left_side ? left_list_[1] : right_list_[1];
+            const auto shown_pixels
+                = static_cast<int>(std::lround(static_cast<double>(list_twips) / tk::twips_per_pixel))
+                - list_text_margin;
+            for (const Row* row : rows) {
+                const std::string& text = *row->text[side];
+                const int width = measure_text_(text);
+                if (width <= shown_pixels)
+                    continue;
+                const std::string widen
+                    = "увеличете втората стойност на " + in_quotes(list_key[side]) + " в [layout]";
+                warn(row->text_where[side],
+                    std::string(side_the[side]) + " израз " + in_quotes(text) + " е широк "
+                        + std::to_string(width) + " пиксела, а " + side_the[side] + " списък показва "
+                        + std::to_string(shown_pixels)
+                        + " пиксела текст: краят му няма да се вижда; съкратете израза или " + widen);
+            }
         }
 
         void place_extras(Row& row)
@@ -491,6 +583,17 @@ namespace {
                 problem(at(row.picture_where, "картината " + in_quotes(*row.picture) + ": " + load.problem));
                 return;
             }
+            static const std::array<const char*, 4> formats = { "png", "jpeg", "bmp", "gif" };
+            if (!load.format.empty()
+                && std::find(formats.begin(), formats.end(), load.format) == formats.end()) {
+                std::string format = load.format;
+                std::transform(format.begin(), format.end(), format.begin(),
+                    [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; });
+                problem(at(row.picture_where,
+                    "картината " + in_quotes(*row.picture) + " е във формат " + shown(format)
+                        + ", а програмата приема само PNG, JPEG, BMP и GIF: запишете я в един от тях"));
+                return;
+            }
             if (load.picture->empty() || load.picture->pixel_width > max_picture_pixels
                 || load.picture->pixel_height > max_picture_pixels) {
                 problem(at(row.picture_where,
@@ -500,9 +603,33 @@ namespace {
                         + " пиксела във всяка посока: намалете я"));
                 return;
             }
+            check_picture(row, load);
             result_.content.spis_graf[static_cast<std::size_t>(k)] = "1";
             result_.content.graphika[static_cast<std::size_t>(k)] = std::move(load.picture);
             ++result_.pictures;
+        }
+
+        // Warnings about a picture the program can show, but not well.
+        void check_picture(const Row& row, const PictureLoad& load)
+        {
+            const int width = load.picture->pixel_width;
+            const int height = load.picture->pixel_height;
+            const std::string picture = "картината " + in_quotes(*row.picture);
+            const std::string size = std::to_string(width) + " × " + std::to_string(height) + " пиксела";
+            if (width > screen_pixels_wide || height > screen_pixels_high)
+                warn(row.picture_where,
+                    picture + " е " + size + ": прозорецът ѝ няма да се побере на училищен екран от "
+                        + std::to_string(screen_pixels_wide) + " × " + std::to_string(screen_pixels_high)
+                        + " пиксела; намалете я дотам");
+            else if (width < min_picture_side || height < min_picture_side)
+                warn(row.picture_where,
+                    picture + " е " + size + ": под " + std::to_string(min_picture_side)
+                        + " пиксела в едната посока тя едва се вижда; уголемете я");
+            if (load.frames > 1)
+                warn(row.picture_where,
+                    picture + " е движеща се (" + std::to_string(load.frames)
+                        + " кадъра), а програмата показва само първия кадър: запишете като картина кадъра, "
+                          "който трябва да се вижда");
         }
 
         void check_layout()
@@ -525,6 +652,7 @@ namespace {
 
         const std::string& picture_folder_;
         const PictureReader& read_picture_;
+        const TextMeasure& measure_text_;
         Source result_;
         std::string title_;
         std::optional<std::string> instructions_;
@@ -538,9 +666,10 @@ namespace {
 
 } // namespace
 
-Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture)
+Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture,
+    const TextMeasure& measure_text)
 {
-    return Reader(picture_folder, read_picture).read(text);
+    return Reader(picture_folder, read_picture, measure_text).read(text);
 }
 
 } // namespace authoring
