@@ -118,7 +118,7 @@ std::optional<Problem> encoding_problem(std::string_view text)
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
     return Problem { line, column,
         std::string("байтът ") + byte
-            + " не е знак в UTF-8, а файлът трябва да е изцяло в UTF-8: " + save_as_utf8 };
+            + " тук не е част от знак в UTF-8, а файлът трябва да е изцяло в UTF-8: " + save_as_utf8 };
 }
 
 } // namespace authoring

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -356,8 +357,9 @@ namespace {
 
         Problem explain(int line, int column, std::string_view description) const
         {
+            // toml++ may place the end of the file past the end of its line.
             line = std::clamp(line, 1, lines_.count());
-            column = std::max(1, column);
+            column = std::clamp(column, 1, lines_.column_of(line, lines_[line].size()));
             const std::size_t at = lines_.byte_of(line, column);
             std::optional<Problem> problem = unclosed_text(line, at, description);
             if (!problem && !inside_text(line))
@@ -486,7 +488,8 @@ namespace {
 
         std::optional<Problem> unclosed_text(int line, std::size_t at, std::string_view description) const
         {
-            if (!strings_.unclosed || description.find("parsing string") == std::string_view::npos
+            // "parsing string", "parsing literal string"
+            if (!strings_.unclosed || description.find(" string") == std::string_view::npos
                 || *strings_.unclosed > lines_.start(line) + at)
                 return std::nullopt;
             const std::size_t open = *strings_.unclosed;
@@ -701,6 +704,9 @@ namespace {
             const char32_t first = at < text.size() ? character_at(text, at).first : U'\n';
             const std::string_view rest = trimmed(text.substr(std::min(at, text.size())));
 
+            if ((first < 0x20 && first != U'\t' && first != U'\n' && first != U'\r') || first == 0x7F)
+                return Problem { line, column,
+                    "тук стои невидим управляващ знак (" + code_of(first) + "): махнете го" };
             if (is_typographic_quote(first)) {
                 std::string_view inner = rest.substr(character_at(rest, 0).second);
                 std::size_t end = 0;
@@ -731,13 +737,16 @@ namespace {
             }
             if (description.find("expected a comment or whitespace") != std::string_view::npos) {
                 const std::string_view before = trimmed(text.substr(0, at));
-                const std::string_view after_comma
-                    = first == U',' ? trimmed(rest.substr(1)) : std::string_view {};
-                const auto next_key = key_of(after_comma).first;
-                if (!next_key.empty() && after_comma.find('=') != std::string_view::npos)
+                const std::string_view next = first == U',' ? trimmed(rest.substr(1)) : rest;
+                const auto [next_key, next_begin] = key_of(next);
+                const bool bare
+                    = !next_key.empty() && std::all_of(next_key.begin(), next_key.end(), [](char ch) {
+                          return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+                      });
+                if (bare && trimmed(next.substr(next_begin + next_key.size())).starts_with('='))
                     return Problem { line, column,
-                        "на един ред може да стои само един ключ: преместете "
-                            + in_quotes(clipped(after_comma)) + " на нов ред" };
+                        "на един ред може да стои само един ключ: преместете " + in_quotes(clipped(next))
+                            + " на нов ред" };
                 if (before.ends_with('"'))
                     return Problem { line, column,
                         "след затварящата кавичка на текста стои още " + in_quotes(clipped(rest))
