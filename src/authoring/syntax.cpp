@@ -386,8 +386,8 @@ namespace {
             std::optional<Problem> problem = header_problem(line, {});
             if (!problem)
                 problem = Problem { line, first_column(line),
-                    "синтактична грешка, която програмата не може да опише по-точно: проверете този ред и го "
-                    "сравнете с примерите" };
+                    "синтактична грешка, която програмата не може да опише по-точно: "
+                    "проверете този ред и го сравнете с примерите" };
             problem->syntax = true;
             return *problem;
         }
@@ -537,9 +537,8 @@ namespace {
                     const auto earlier = inside_text(n) ? std::nullopt : header_of(lines_[n]);
                     if (earlier && earlier->name == "pair" && !earlier->doubled)
                         return Problem { n, first_column(n),
-                            "„[pair]“ е с единични скоби: всеки ред с двойка започва с [[pair]], с двойни "
-                            "квадратни "
-                            "скоби; поправете го" };
+                            "„[pair]“ е с единични скоби: всеки ред с двойка започва "
+                            "с [[pair]], с двойни квадратни скоби; поправете го" };
                 }
                 for (int n = line - 1; n >= 1; --n) {
                     const auto earlier = inside_text(n) ? std::nullopt : header_of(lines_[n]);
@@ -614,9 +613,8 @@ namespace {
                 if (section == Section::pair)
                     return Problem { line, column,
                         in_quotes(key) + " стои два пъти в един [[pair]], " + where
-                            + ": ако тук започва нов ред с двойка, пишете [[pair]] на реда пред него; иначе "
-                              "махнете "
-                              "единия" };
+                            + ": ако тук започва нов ред с двойка, пишете [[pair]] на реда "
+                              "пред него; иначе махнете единия" };
                 if (section == Section::top && is_row_key(key))
                     return Problem {
                         line, column,
@@ -649,7 +647,10 @@ namespace {
             if (key.empty() || header_of(text) || at < begin)
                 return std::nullopt;
             const int column = lines_.column_of(line, begin);
-            if (at <= begin + key.size() && !is_ascii(key)
+            // toml++ stops at a key in its steps "root table", "key" and "key-value pair".
+            const bool at_key = description.find("root table") != std::string_view::npos
+                || description.find("key") != std::string_view::npos;
+            if (at_key && at <= begin + key.size() && !is_ascii(key)
                 && key.find_first_of("\"'") == std::string_view::npos) {
                 const std::string message = "ключът " + in_quotes(key) + " трябва да е на латиница: ";
                 const auto translated = translations().find(lower_case(key));
@@ -728,7 +729,8 @@ namespace {
                         + assign + "\"…\"" };
             if (description.find("could not determine value type") != std::string_view::npos
                 && u_isalpha(static_cast<UChar32>(first))) {
-                std::string value(rest.substr(0, std::min(rest.find(" #"), rest.size())));
+                // A value ends at a comment, and inside a list at a comma or bracket.
+                std::string value(rest.substr(0, std::min(rest.find(keyed ? " #" : "#,]"), rest.size())));
                 value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
                 value = std::string(trimmed(value));
                 return Problem { line, column,
@@ -750,8 +752,8 @@ namespace {
                 if (before.ends_with('"'))
                     return Problem { line, column,
                         "след затварящата кавичка на текста стои още " + in_quotes(clipped(rest))
-                            + ": ако кавичките са част от текста, пишете \\\" или „ “; иначе махнете "
-                              "излишното" };
+                            + ": ако кавичките са част от текста, пишете \\\" или „ “; "
+                              "иначе махнете излишното" };
             }
             return std::nullopt;
         }
@@ -788,28 +790,28 @@ namespace {
         return low;
     }
 
-    // Every text value whose escapes make control characters.
-    void find_control_escapes(const toml::node& node, std::string_view key, const Explainer& explainer,
-        std::vector<Problem>& problems)
+    // A text value with a control character that an escape may have made.
+    struct Suspect {
+        toml::source_position where;
+        bool path = false;
+    };
+
+    void find_control_characters(const toml::node& node, std::string_view key, std::vector<Suspect>& found)
     {
         if (const auto* table = node.as_table()) {
             for (auto&& [name, value] : *table)
-                find_control_escapes(value, name.str(), explainer, problems);
+                find_control_characters(value, name.str(), found);
         } else if (const auto* array = node.as_array()) {
             for (const toml::node& element : *array)
-                find_control_escapes(element, key, explainer, problems);
+                find_control_characters(element, key, found);
         } else if (const auto* text = node.as_string()) {
             const bool path = key == "picture";
             const bool has_control = std::any_of(text->get().begin(), text->get().end(), [&](char ch) {
                 const auto c = static_cast<unsigned char>(ch);
                 return (c < 0x20 || c == 0x7F) && (path || (c != '\t' && c != '\n' && c != '\r'));
             });
-            if (!has_control)
-                return;
-            const toml::source_position where = node.source().begin;
-            if (auto problem = explainer.control_escape(
-                    static_cast<int>(where.line), static_cast<int>(where.column), path))
-                problems.push_back(std::move(*problem));
+            if (has_control)
+                found.push_back({ node.source().begin, path });
         }
     }
 
@@ -854,23 +856,31 @@ std::optional<toml::table> parse_toml(std::string_view text, std::vector<Problem
         problems.push_back(std::move(*problem));
         return std::nullopt;
     }
-    const Explainer explainer(text);
     toml::table document;
     try {
         document = toml::parse(text);
     } catch (const toml::parse_error& error) {
         const toml::source_position where = error.source().begin;
-        problems.push_back(explainer.explain(
+        problems.push_back(Explainer(text).explain(
             static_cast<int>(where.line), static_cast<int>(where.column), error.description()));
         return std::nullopt;
     } catch (const TomlInternalError&) {
+        const Explainer explainer(text);
         problems.push_back(explainer.explain_internal(internal_error_line(text, explainer.lines())));
         return std::nullopt;
     }
-    const std::size_t before = problems.size();
-    find_control_escapes(document, {}, explainer, problems);
-    if (problems.size() > before)
-        return std::nullopt;
+    std::vector<Suspect> suspects;
+    find_control_characters(document, {}, suspects);
+    if (!suspects.empty()) {
+        const Explainer explainer(text);
+        const std::size_t before = problems.size();
+        for (const Suspect& suspect : suspects)
+            if (auto problem = explainer.control_escape(static_cast<int>(suspect.where.line),
+                    static_cast<int>(suspect.where.column), suspect.path))
+                problems.push_back(std::move(*problem));
+        if (problems.size() > before)
+            return std::nullopt;
+    }
     take_out_misplaced_keys(document, problems);
     return document;
 }
