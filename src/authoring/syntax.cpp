@@ -87,6 +87,12 @@ namespace {
         return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
     }
 
+    // A character of a key written without quotes.
+    bool is_key_character(char ch)
+    {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+    }
+
     bool is_ascii(std::string_view text)
     {
         return std::all_of(
@@ -519,6 +525,10 @@ namespace {
                             + quote + std::string(inner) + quote };
                 }
             }
+            if (content.empty())
+                return Problem { open_line, open_column,
+                    "кавичката " + std::string(1, quote) + " на този ред няма затваряща: допишете текста и "
+                        + quote + " след него" };
             return Problem { open_line, open_column,
                 "текстът " + in_quotes(clipped(content)) + " няма затваряща кавичка: допишете "
                     + std::string(1, quote) + " в края му" };
@@ -561,6 +571,11 @@ namespace {
                 return Problem { line, column,
                     "заглавието " + in_quotes(header_text(*header))
                         + " трябва да е на латиница: " + (wanted.empty() ? std::string(choices) : wanted) };
+            if (!is_key_character(header->name.front()) && header->name.front() != '"'
+                && header->name.front() != '\'')
+                return Problem { line, column,
+                    "името на таблицата не може да започва с " + in_quotes(header->name.substr(0, 1)) + ": "
+                        + choices };
             if (!wanted.empty() && name == header->name
                 && !(header->well_formed && header->doubled == (name == "pair")))
                 return Problem { line, column,
@@ -674,6 +689,12 @@ namespace {
             }
             if (description.find("expected '='") == std::string_view::npos)
                 return std::nullopt;
+            if (at < begin + key.size() && key.find_first_of("\"'") == std::string_view::npos)
+                return Problem { line, lines_.column_of(line, at),
+                    "в ключа " + in_quotes(clipped(key)) + " стои "
+                        + in_quotes(utf8_of(character_at(text, at).first))
+                        + ", а ключът е от латински букви, цифри, _ и -: тук може да стоят "
+                        + allowed_keys(line) };
             const std::string_view rest = trimmed(text.substr(begin + key.size()));
             if (rest.starts_with(':'))
                 return Problem { line, lines_.column_of(line, at),
@@ -742,9 +763,7 @@ namespace {
                 const std::string_view next = first == U',' ? trimmed(rest.substr(1)) : rest;
                 const auto [next_key, next_begin] = key_of(next);
                 const bool bare
-                    = !next_key.empty() && std::all_of(next_key.begin(), next_key.end(), [](char ch) {
-                          return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
-                      });
+                    = !next_key.empty() && std::all_of(next_key.begin(), next_key.end(), is_key_character);
                 if (bare && trimmed(next.substr(next_begin + next_key.size())).starts_with('='))
                     return Problem { line, column,
                         "на един ред може да стои само един ключ: преместете " + in_quotes(clipped(next))
