@@ -125,6 +125,9 @@ std::vector<Broken> broken_files()
             "след „[“ липсва името на таблицата" },
         { "table name that begins with a sign", head + "[=pair]\n" + one_pair, 2,
             "името на таблицата не може да започва с „=“" },
+        // A value that breaks an assumption inside toml++ 3.3.0 rather than giving it a syntax error.
+        { "value that is neither a number nor a text", head + "[layout]\nwidth = 02-'----=- 4\n" + one_pair,
+            3, "стойността на „width“ не може да се прочете: числата се пишат само с цифри" },
         { "[pair] twice", head + "[pair]\nleft = \"a\"\nright = \"b\"\n[pair]\nleft = \"c\"\nright = \"d\"\n",
             2, "„[pair]“ е с единични скоби: всеки ред с двойка започва с [[pair]]" },
         { "[pair] before [[pair]]", head + "[pair]\nleft = \"a\"\nright = \"b\"\n" + one_pair, 2,

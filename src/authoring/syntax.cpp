@@ -390,6 +390,16 @@ namespace {
         Problem explain_internal(int line) const
         {
             std::optional<Problem> problem = header_problem(line, {});
+            const std::string_view text = lines_[line];
+            const std::size_t equals = text.find('=');
+            const std::size_t value = equals == std::string_view::npos
+                ? std::string_view::npos
+                : text.find_first_not_of(blanks, equals + 1);
+            if (!problem && !inside_text(line) && value != std::string_view::npos)
+                problem = Problem { line, lines_.column_of(line, value),
+                    "стойността на " + in_quotes(trimmed(text.substr(0, equals)))
+                        + " не може да се прочете: числата се пишат само с цифри, например width = 11250, а "
+                          "текстът — в кавички, например title = \"…\"" };
             if (!problem)
                 problem = Problem { line, first_column(line),
                     "синтактична грешка, която програмата не може да опише по-точно: "
