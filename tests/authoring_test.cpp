@@ -84,7 +84,8 @@ std::vector<Broken> broken_files()
             "прави от „\\n“ управляващ знак (U+000A)" },
         { "backslash in a text: a control character",
             head + "[[pair]]\nleft = \"a\"\nexplanation = [\"ред\", \"\\u0007звън\"]\nright = \"b\"\n", 4,
-            "прави от „\\u0007“ управляващ знак (U+0007)" },
+            "прави от „\\u0007“ управляващ знак (U+0007), който не се вижда: махнете я, а за самата \\ "
+            "пишете \\\\" },
         { "backslash before the closing quote", head + one_pair + "picture = \"C:\\kartinki\\\"\n", 5,
             "обратната наклонена черта в „C:\\kartinki\\“ прави затварящата кавичка част от текста" },
         { "unquoted text", "title = ж\n" + one_pair, 1,

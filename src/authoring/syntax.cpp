@@ -340,9 +340,13 @@ namespace {
         return list;
     }
 
-    // "обратната наклонена черта в „kartinki\bulgaria.png“ …: в пътищата пишете / …"
-    std::string backslash_message(std::string_view literal, const std::string& what)
+    // "обратната наклонена черта в „kartinki\bulgaria.png“ …: в пътищата пишете / …"; for a text
+    // that is no path, "…: махнете я, а за самата \ пишете \\".
+    std::string backslash_message(std::string_view literal, const std::string& what, bool path = true)
     {
+        if (!path)
+            return "обратната наклонена черта в " + in_quotes(clipped(literal)) + " " + what
+                + ": махнете я, а за самата \\ пишете \\\\";
         std::string forward(literal);
         std::replace(forward.begin(), forward.end(), '\\', '/');
         return "обратната наклонена черта в " + in_quotes(clipped(literal)) + " " + what
@@ -464,7 +468,8 @@ namespace {
                     return Problem { where_line, where_column,
                         backslash_message(literal,
                             "прави от " + in_quotes(literal.substr(escape, length)) + " управляващ знак ("
-                                + code_of(made) + ")"),
+                                + code_of(made) + "), който не се вижда",
+                            path),
                         Severity::refusal, true };
                 }
             }
