@@ -7,8 +7,10 @@
 // how many mutated files it reads (default 400); the seed is fixed, so a
 // failure repeats, and the failing text is printed. Whatever the text, the
 // checker must end quickly and either refuse it with located messages or
-// build a sound package.
+// build a sound package (fuzz/source_invariants.h). scripts/fuzz-test runs
+// the coverage-guided fuzzer of tests/fuzz on the same checks.
 #include "authoring/source.h"
+#include "fuzz/source_invariants.h"
 #include "support.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <unicode/ucnv.h>
 
 namespace {
 
@@ -37,17 +40,34 @@ authoring::PictureLoad any_png(const std::string& path)
     return { tk::Picture::filled(3, 2, 0xff000000), {} };
 }
 
-// Pieces that make the checker take its less common paths.
-constexpr std::array<const char*, 34> tokens = { "[[pair]]\n", "[layout]\n", "[pair]\n",
+// Pieces that make the checker take its less common paths, among them the
+// mistakes of a teacher who writes in Bulgarian: keys and tables in
+// Cyrillic, typographic quotes, backslashes in paths, bytes of Windows-1251
+// and UTF-16.
+constexpr std::array<std::string_view, 54> tokens = { "[[pair]]\n", "[layout]\n", "[pair]\n",
     "left = ", "right = ", "rigth = ", "explanation = ", "picture = ", "title = ", "instructions = ",
     "width = ", "left_list = ", "\"", "\"\"\"", "'", "\n", "\r\n", "=", "[", "]", "{", "}", ",", "#", "0",
-    "-1", "99999", "1.5", "\\u0000", "\\n", "ж", "\xff", "\"pictures/x.txt\"", "[1, 2]" };
+    "-1", "99999", "1.5", "\\u0000", "\\n", "ж", "\xff", "\"pictures/x.txt\"", "[1, 2]",
+    "ляво = ", "заглавие = ", "l\u0435ft = ", "[[двойка]]\n", "[изглед]\n", "[#", "[[ #x", "„", "“", "”", "«",
+    "\\", "\\b", "\"kartinki\\bulgaria.png\"", "\"C:\\kartinki\\\"", "\xEB\xFF\xE2\xEE", "\xEF\xBB\xBF",
+    "\xFF\xFE", std::string_view("t\0i\0", 4), ": " };
 
 // Whole lines that keep the file's syntax and break one rule or another.
 constexpr std::array<const char*, 14> rule_lines = { "[[pair]]\n", "left = \"квадрат\"\n",
     "right = \"S = a²\"\n", "left = \"\"\n", "right = \"a\\nb\"\n", "explanation = [\"ред\", \"\"]\n",
     "picture = \"pictures/x.txt\"\n", "picture = \"pictures/y.png\"\n", "[layout]\n", "width = 5000\n",
     "right_list = [100, 20000]\n", "title = \"\"\n", "rigth = \"x\"\n", "[[pair]]\nright = \"само\"\n" };
+
+// The UTF-8 text in another encoding, by ICU's converters.
+std::string encoded(const std::string& text, const char* encoding)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::string out(text.size() * 4 + 8, '\0');
+    const std::int32_t length = ucnv_convert(encoding, "UTF-8", out.data(),
+        static_cast<std::int32_t>(out.size()), text.data(), static_cast<std::int32_t>(text.size()), &status);
+    out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return out;
+}
 
 std::string mutated(std::string text, std::mt19937& random)
 {
@@ -91,6 +111,9 @@ std::string mutated(std::string text, std::mt19937& random)
             }
         }
     }
+    // Now and then the whole file as an editor on Windows may save it.
+    if (pick(25) == 0)
+        text = pick(2) == 0 ? encoded(text, "windows-1251") : "\xFF\xFE" + encoded(text, "UTF-16LE");
     return text;
 }
 
@@ -116,24 +139,11 @@ TEST(AuthoringFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackage
         slowest_ms = std::max(slowest_ms, ms);
         ASSERT_LT(ms, 2000.0) << "file " << i << " took too long:\n" << text;
 
-        const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        const std::string broken = zt::broken_invariant(text, test);
+        ASSERT_TRUE(broken.empty()) << "file " << i << ": " << broken << "\n" << text;
         if (!test.ok()) {
             ++refused;
-            by_syntax += test.problems.front().message.rfind("синтактична грешка", 0) == 0 ? 1 : 0;
-            for (const authoring::Problem& problem : test.problems) {
-                ASSERT_FALSE(problem.message.empty()) << text;
-                ASSERT_GE(problem.column, 1) << text;
-                ASSERT_GE(problem.line, 1) << text;
-                ASSERT_LE(problem.line, lines) << authoring::located("file", problem) << "\n" << text;
-                // The builder's own check of what it built never fires: the rules catch it first.
-                ASSERT_NE(problem.message.rfind("от този файл се получи неизправен пакет", 0), 0u)
-                    << problem.message << "\n"
-                    << text;
-            }
-        } else {
-            ASSERT_TRUE(authoring::package_faults(test.content).empty()) << text;
-            const content::Package package(test.content);
-            ASSERT_GE(package.Danni(0).ListCount(), 1);
+            by_syntax += test.problems.front().syntax ? 1 : 0;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -119,14 +119,27 @@ int text_width(std::string_view text)
 // Checks a file; prints its problems and returns nothing when there are any.
 std::optional<authoring::Source> checked(const std::string& file, bool strict)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << authoring::located(file, { 1, 1, "файлът не може да се отвори: проверете името му" })
-                  << '\n';
+    // What stops the reading of a file is one line of its own.
+    const auto refused = [&](const std::string& message) {
+        std::cerr << authoring::located(file, { 1, 1, message }) << '\n';
         return std::nullopt;
-    }
+    };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status))
+        return refused("това е папка, а не файл: посочете файла на теста (.toml) в нея");
+    if (!std::filesystem::exists(status))
+        return refused("няма такъв файл: проверете името и папката му");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return refused("файлът не може да се отвори: проверете правата за четене");
     std::ostringstream text;
     text << in.rdbuf();
+    std::string_view content = text.view();
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.remove_prefix(3);
+    if (content.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return refused("файлът е празен: напишете теста в него и го запишете");
     const std::string folder = std::filesystem::path(file).parent_path().string();
     authoring::Source test
         = authoring::read_toml(text.str(), folder.empty() ? "." : folder, read_picture, text_width);

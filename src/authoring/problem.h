@@ -22,6 +22,9 @@ struct Problem {
     int column = 1;
     std::string message;
     Severity severity = Severity::refusal;
+    // Found before the rules could be checked: the text is not UTF-8 or not
+    // valid TOML.
+    bool syntax = false;
 };
 
 // "FILE:LINE:COLUMN: грешка: message" or "FILE:LINE:COLUMN: внимание: message".

@@ -265,7 +265,7 @@ void ListBox::SetListIndex(int i)
 void ListBox::AddItem(std::string text, long item_data)
 {
     if (!sorted()) {
-        items_.emplace_back(std::move(text), std::string_view(), item_data);
+        items_.push_back(Item { std::move(text), std::string_view(), item_data });
         new_index_ = static_cast<int>(items_.size()) - 1;
         if (observer())
             observer()->item_inserted(static_cast<int>(items_.size()) - 1);
@@ -285,7 +285,7 @@ void ListBox::InsertItem(int i, std::string text, long item_data)
     }
     if (i < 0 || i > static_cast<int>(items_.size()))
         return;
-    items_.emplace(items_.begin() + i, std::move(text), std::string_view(), item_data);
+    items_.insert(items_.begin() + i, Item { std::move(text), std::string_view(), item_data });
     new_index_ = i;
     if (selected_ >= i)
         ++selected_;
