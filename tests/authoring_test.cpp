@@ -389,8 +389,8 @@ TEST(TomlSource, ValidFileBuildsThePackageInRowOrder)
     EXPECT_EQ(c.graphika[1]->width_twips, 4 * 15);
     EXPECT_EQ(c.graphika[1]->height_twips, 3 * 15);
     EXPECT_EQ(test.picture_paths, (std::vector<std::string> { "/t/pictures/square.png" }));
-    EXPECT_EQ(
-        authoring::summary(test), "леви изрази: 3, десни изрази: 2, верни двойки: 2, с обяснение: 1, с картина: 1");
+    EXPECT_EQ(authoring::summary(test),
+        "леви изрази: 3, десни изрази: 2, верни двойки: 2, с обяснение: 1, с картина: 1");
     EXPECT_TRUE(authoring::package_faults(c).empty());
 }
 
