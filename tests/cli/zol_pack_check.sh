@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZOL developers
+# SPDX-License-Identifier: MIT
+#
+# Room: the tests (tests).
+#
+# zol_pack check as a teacher runs it: what it prints for a file it cannot
+# read, how it ends, and what --strict does with warnings.
+#   zol_pack_check.sh ZOL_PACK SOURCE_DIR
+set -euo pipefail
+pack="$1" root="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "$*"; exit 1; }
+
+# expect STATUS FIRST-LINE-PART ARGS...: the status and the first line printed.
+expect() {
+  local status="$1" part="$2" out actual=0
+  shift 2
+  out="$("$pack" check "$@" 2>&1)" || actual=$?
+  [ "$actual" -eq "$status" ] || fail "zol_pack check $*: status $actual, not $status: $out"
+  grep -qF -- "$part" <<<"$(head -n1 <<<"$out")" || fail "zol_pack check $*: first line is not about „$part“: $out"
+  ! grep -q $'[\x01-\x08\x0b-\x1f]' <<<"$out" || fail "zol_pack check $*: a raw control character: $out"
+}
+
+mkdir papka
+: >prazen.toml
+cp "$root/examples/armeiski-chinove.toml" "$root/examples/avtori-i-tvorbi.toml" .
+printf 'title = "Тест"\n[[pair]]\nleft = "a"\nright = "b"\npicture = "kartinki\\bulgaria.png"\n' >backslash.toml
+
+expect 1 "papka:1:1: грешка: това е папка, а не файл" papka
+expect 1 "nyama.toml:1:1: грешка: няма такъв файл" nyama.toml
+expect 1 "prazen.toml:1:1: грешка: файлът е празен" prazen.toml
+expect 1 'backslash.toml:5:20: грешка: обратната наклонена черта в „kartinki\bulgaria.png“ прави от „\b“' backslash.toml
+expect 0 "avtori-i-tvorbi.toml: леви изрази: 6, десни изрази: 8" avtori-i-tvorbi.toml
+# The built-in test written as a source: five warnings, usable; refused with --strict.
+expect 0 "armeiski-chinove.toml:45:9: внимание: десният израз „прапорщик, warrant officer “ завършва с интервал" armeiski-chinove.toml
+[ "$("$pack" check armeiski-chinove.toml 2>/dev/null)" = "armeiski-chinove.toml: леви изрази: 17, десни изрази: 17, верни двойки: 17, с обяснение: 0, с картина: 0; 5 предупреждения" ] \
+  || fail "the summary of armeiski-chinove.toml"
+expect 1 "armeiski-chinove.toml:45:9: грешка: десният израз" --strict armeiski-chinove.toml
+echo "zol_pack check: every case as expected"
