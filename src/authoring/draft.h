@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// A test as any source format gives it, before the rules judge it: the title,
+// the instructions, the layout and the rows, each value with the place in the
+// source where it stands. Every reader (TOML, a spreadsheet's columns, GIFT,
+// ...) fills a Draft; build() checks it with the same rules and messages and
+// builds the package; to_toml() writes it as an editable TOML test source.
+#pragma once
+
+#include "authoring/source.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace authoring {
+
+// A place in the source: line and column from 1.
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+// One row: a left and a right expression that belong together, or one side
+// alone (it belongs with nothing); explanation lines and a picture belong to
+// its left expression.
+struct DraftRow {
+    Place where; // where the row begins
+    std::array<std::optional<std::string>, 2> text; // left, right, exactly as written
+    std::array<Place, 2> text_where;
+    std::optional<std::vector<std::string>> explanation;
+    Place explanation_where;
+    std::optional<std::string> picture; // a path relative to the source's folder
+    Place picture_where;
+    bool side_refused = false; // a side was written but could not be read: no further message
+};
+
+struct Draft {
+    std::optional<std::string> title;
+    Place title_where;
+    std::optional<std::string> instructions; // lines as written; without it the built-in ones
+    Place instructions_where;
+    std::string name; // the package's short name; empty: none given
+    std::string version = default_version;
+    int width = 11250; // the layout in twips
+    std::array<int, 2> left_list { 1120, 3135 };
+    std::array<int, 2> right_list { 4360, 4575 };
+    std::optional<Place> layout_where;
+    std::array<std::optional<Place>, 2> list_where;
+    std::vector<DraftRow> rows;
+};
+
+// Checks a draft by every rule a test keeps and builds its package into
+// source (whose problems may already hold the reader's own). Picture paths are
+// taken relative to picture_folder.
+void build(Draft draft, Source& source, const std::string& picture_folder, const PictureReader& read_picture,
+    const TextMeasure& measure_text = {});
+
+// The draft as a TOML test source that reads back to the same package.
+std::string to_toml(const Draft& draft);
+
+} // namespace authoring
