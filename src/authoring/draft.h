@@ -34,6 +34,7 @@ struct DraftRow {
     std::array<Place, 2> text_where;
     std::optional<std::vector<std::string>> explanation;
     Place explanation_where;
+    std::vector<Place> explanation_line_where; // each line's place, where the source gives one
     std::optional<std::string> picture; // a path relative to the source's folder
     Place picture_where;
     bool side_refused = false; // a side was written but could not be read: no further message
@@ -42,6 +43,7 @@ struct DraftRow {
 struct Draft {
     std::optional<std::string> title;
     Place title_where;
+    bool title_refused = false; // written but unreadable: no further message
     std::optional<std::string> instructions; // lines as written; without it the built-in ones
     Place instructions_where;
     std::string name; // the package's short name; empty: none given
