@@ -10,7 +10,12 @@
 //   zol_pack generate FILE OUT [DEPFILE] checks FILE and writes its package's bytes to OUT
 //   zol_pack describe [--package] FILE   checks FILE and prints its package's name (empty when it has
 //                                        none; --package refuses then), version and name in the menu
+//   zol_pack import FILE OUT.toml        checks FILE (any format) and writes it as the TOML source
+//                                        OUT.toml, its pictures copied into OUT-pictures/
 //   zol_pack builtin-keys OUT            writes the sort keys of the built-in test's expressions to OUT
+//
+// FILE may be in any format the authoring room reads; --question N picks a
+// matching question of a file that holds several, --title TEXT sets its title.
 //
 // Problems go to standard error as FILE:LINE:COLUMN: грешка: message (or
 // внимание: for a warning); a refusal makes the exit status 1. Pictures are
@@ -18,6 +23,7 @@
 // program carries plain pixels and reads no file when it runs; the Bulgarian
 // sort keys of the expressions are made here too, so that the program need
 // not load ICU's collation data to sort them.
+#include "authoring/draft.h"
 #include "authoring/source.h"
 #include "content/packed.h"
 #include "toolkit/qt/collation.h"
@@ -31,6 +37,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +124,15 @@ int text_width(std::string_view text)
 }
 
 // Checks a file; prints its problems and returns nothing when there are any.
-std::optional<authoring::Source> checked(const std::string& file, bool strict)
+// A test source as read and checked, with the draft it was built from.
+struct Checked {
+    authoring::Source source;
+    authoring::Draft draft;
+};
+
+// Checks a source in any format; prints its problems and returns nothing
+// when there is a refusal.
+std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options)
 {
     // What stops the reading of a file is one line of its own.
     const auto refused = [&](const std::string& message) {
@@ -141,8 +156,13 @@ std::optional<authoring::Source> checked(const std::string& file, bool strict)
     if (content.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused("файлът е празен: напишете теста в него и го запишете");
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    authoring::Source test
-        = authoring::read_toml(text.str(), folder.empty() ? "." : folder, read_picture, text_width);
+    Checked result;
+    authoring::Source& test = result.source;
+    if (std::optional<authoring::Draft> draft = authoring::read_draft(
+            authoring::format_of(text.view(), file), text.view(), test.problems, options)) {
+        result.draft = *draft;
+        authoring::build(std::move(*draft), test, folder.empty() ? "." : folder, read_picture, text_width);
+    }
     for (authoring::Problem& problem : test.problems) {
         if (strict)
             problem.severity = authoring::Severity::refusal;
@@ -154,7 +174,17 @@ std::optional<authoring::Source> checked(const std::string& file, bool strict)
                   << ", тестът не е построен\n";
         return std::nullopt;
     }
-    return test;
+    return result;
+}
+
+// The test's summary line, with the number of warnings.
+void print_summary(const std::string& file, const authoring::Source& test)
+{
+    const int warnings = test.count(authoring::Severity::warning);
+    std::cout << authoring::shown(file) << ": " << authoring::summary(test);
+    if (warnings > 0)
+        std::cout << "; " << warnings << (warnings == 1 ? " предупреждение" : " предупреждения");
+    std::cout << '\n';
 }
 
 // A C++ string literal of exactly these bytes.
@@ -258,11 +288,48 @@ template <class Write> bool write_file(const std::string& output, Write write)
     return true;
 }
 
+// Writes an imported source as OUT.toml, its pictures copied into the folder
+// OUT-pictures beside it and named there by their own file names.
+bool write_import(const std::string& source, const std::string& output, authoring::Draft draft)
+{
+    const std::filesystem::path out(output);
+    const std::string pictures = out.stem().string() + "-pictures";
+    const std::filesystem::path from = std::filesystem::path(source).parent_path();
+    if (!out.parent_path().empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(out.parent_path(), error);
+    }
+    for (authoring::DraftRow& row : draft.rows) {
+        if (!row.picture)
+            continue;
+        const std::filesystem::path picture = from / *row.picture;
+        const std::filesystem::path folder = out.parent_path() / pictures;
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::filesystem::copy_file(
+            picture, folder / picture.filename(), std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::cerr << authoring::located(source,
+                { row.picture_where.line, row.picture_where.column,
+                    "картината " + authoring::in_quotes(*row.picture) + " не може да се запише в "
+                        + authoring::in_quotes(folder.string()) + ": проверете мястото и правата" })
+                      << '\n';
+            return false;
+        }
+        row.picture = pictures + "/" + picture.filename().string();
+    }
+    return write_file(output, [&](std::ostream& file) { file << authoring::to_toml(draft); });
+}
+
 int usage()
 {
     std::cerr
-        << "употреба: zol_pack check [--strict] ФАЙЛ\n          zol_pack generate ФАЙЛ ИЗХОД [DEPFILE]\n"
-           "          zol_pack describe [--package] ФАЙЛ\n          zol_pack builtin-keys ИЗХОД\n";
+        << "употреба: zol_pack check [--strict] [ВЪПРОС] ФАЙЛ\n"
+           "          zol_pack import [ВЪПРОС] ФАЙЛ ИЗХОД.toml\n"
+           "          zol_pack describe [--package] [ВЪПРОС] ФАЙЛ\n"
+           "          zol_pack generate [ВЪПРОС] ФАЙЛ ИЗХОД [DEPFILE]\n"
+           "          zol_pack builtin-keys ИЗХОД\n"
+           "ВЪПРОС: --question N (кой от въпросите за съпоставяне във файла), --title ТЕКСТ (заглавие)\n";
     return 2;
 }
 
@@ -273,58 +340,83 @@ int main(int argc, char* argv[])
     if (argc < 3)
         return usage();
     const std::string command = argv[1];
-    const std::string file = argv[2];
-    if (command == "builtin-keys" && argc == 3)
-        return write_file(file, write_builtin_keys) ? 0 : 1;
-    if (command == "check" && (argc == 3 || (argc == 4 && file == "--strict"))) {
-        const bool strict = argc == 4;
-        const std::string source = argv[argc - 1];
-        const auto test = checked(source, strict);
+    std::vector<std::string> files;
+    bool strict = false;
+    bool package = false;
+    authoring::ImportOptions options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--strict" && command == "check") {
+            strict = true;
+        } else if (argument == "--package" && command == "describe") {
+            package = true;
+        } else if (argument == "--title" && i + 1 < argc) {
+            options.title = argv[++i];
+        } else if (argument == "--question" && i + 1 < argc) {
+            const std::string number = argv[++i];
+            int n = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+            if (error != std::errc() || end != number.data() + number.size() || n < 1) {
+                std::cerr << "--question иска номер на въпрос от 1 нататък, а не "
+                          << authoring::in_quotes(number) << '\n';
+                return 2;
+            }
+            options.question = n;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (command == "builtin-keys" && files.size() == 1)
+        return write_file(files[0], write_builtin_keys) ? 0 : 1;
+    if (command == "check" && files.size() == 1) {
+        const auto test = checked(files[0], strict, options);
         if (!test)
             return 1;
-        const int warnings = test->count(authoring::Severity::warning);
-        std::cout << authoring::shown(source) << ": " << authoring::summary(*test);
-        if (warnings > 0)
-            std::cout << "; " << warnings << (warnings == 1 ? " предупреждение" : " предупреждения");
-        std::cout << '\n';
+        print_summary(files[0], test->source);
         return 0;
     }
-    if (command == "describe" && (argc == 3 || (argc == 4 && file == "--package"))) {
-        const std::string source = argv[argc - 1];
-        const auto test = checked(source, false);
+    if (command == "import" && files.size() == 2) {
+        const auto test = checked(files[0], false, options);
+        if (!test || !write_import(files[0], files[1], test->draft))
+            return 1;
+        print_summary(files[1], test->source);
+        return 0;
+    }
+    if (command == "describe" && files.size() == 1) {
+        const std::string& source = files[0];
+        const auto test = checked(source, false, options);
         if (!test)
             return 1;
-        std::string name = test->name;
+        std::string name = test->source.name;
         const std::string stem = std::filesystem::path(source).stem().string();
         if (name.empty() && authoring::is_package_name(stem))
             name = stem;
-        if (name.empty() && argc == 4) {
+        if (name.empty() && package) {
             std::cerr << authoring::located(source,
                 { 1, 1,
                     "тестът няма кратко име за пакета си, а името на файла " + authoring::in_quotes(stem)
-                        + " не става за такова: добавете в началото на файла name = \"avtori-i-tvorbi\" "
-                          "(малки "
-                          "латински букви, цифри и тирета)" })
+                        + " не става за такова: добавете в началото на файла ред като name = \"moyat-test\" "
+                          "(малки латински букви, цифри и тирета)" })
                       << '\n';
             return 1;
         }
         std::cout << name << '\n'
-                  << test->version << '\n'
-                  << authoring::menu_name(test->content.danni3[0]) << '\n';
+                  << test->source.version << '\n'
+                  << authoring::menu_name(test->source.content.danni3[0]) << '\n';
         return 0;
     }
-    if (command == "generate" && (argc == 4 || argc == 5)) {
-        const std::string output = argv[3];
-        const auto test = checked(file, false);
+    if (command == "generate" && (files.size() == 2 || files.size() == 3)) {
+        const std::string& output = files[1];
+        const auto test = checked(files[0], false, options);
         if (!test) {
             // Never leave an earlier package behind for a broken file.
             std::filesystem::remove(output);
             return 1;
         }
-        if (!write_file(output, [&](std::ostream& out) { write_package(out, test->content); }))
+        if (!write_file(output, [&](std::ostream& out) { write_package(out, test->source.content); }))
             return 1;
-        if (argc == 5)
-            write_dependencies(argv[4], output, file, *test);
+        if (files.size() == 3)
+            write_dependencies(files[2], output, files[0], test->source);
         return 0;
     }
     return usage();

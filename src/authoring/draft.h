@@ -56,6 +56,29 @@ struct Draft {
     std::vector<DraftRow> rows;
 };
 
+// What the teacher says about a source when importing it: which of its
+// matching questions (from 1, counting only matching questions), and a title
+// where the source has none or to replace its own.
+struct ImportOptions {
+    std::optional<int> question;
+    std::optional<std::string> title;
+};
+
+// The formats a test source may come in, recognised by content, then by the
+// file's extension.
+enum class Format { toml, csv, gift };
+Format format_of(std::string_view text, std::string_view path);
+
+// The draft of a source in the given format, or nothing after a refusal
+// (added to problems with the reader's other problems).
+std::optional<Draft> read_draft(
+    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
+
+// Reads a test source in any format and builds it (read_toml for TOML).
+Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
+    const std::string& picture_folder, const PictureReader& read_picture,
+    const TextMeasure& measure_text = {});
+
 // Checks a draft by every rule a test keeps and builds its package into
 // source (whose problems may already hold the reader's own). Picture paths are
 // taken relative to picture_folder.

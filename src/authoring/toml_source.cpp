@@ -6,7 +6,7 @@
 // The reader of the TOML format: walks the parsed document key by key,
 // refuses keys and values of the wrong kind, and hands the rest as a Draft to
 // the rules every test keeps (build.cpp).
-#include "authoring/draft.h"
+#include "authoring/readers.h"
 #include "authoring/syntax.h"
 
 #include <algorithm>
@@ -79,15 +79,15 @@ namespace {
 
     class Reader {
     public:
-        explicit Reader(Source& result)
-            : result_(result)
+        explicit Reader(std::vector<Problem>& problems)
+            : problems_(problems)
         {
         }
 
         // The document's keys into the draft; false when the text is no TOML.
         std::optional<Draft> read(std::string_view text)
         {
-            std::optional<toml::table> document = parse_toml(text, result_.problems);
+            std::optional<toml::table> document = parse_toml(text, problems_);
             if (!document)
                 return std::nullopt;
             read_top(*document);
@@ -95,7 +95,7 @@ namespace {
         }
 
     private:
-        void problem(Problem p) { result_.problems.push_back(std::move(p)); }
+        void problem(Problem p) { problems_.push_back(std::move(p)); }
 
         // A text value, or a problem when the value is something else.
         std::optional<std::string> text_of(const toml::node& node, std::string_view key)
@@ -259,17 +259,22 @@ namespace {
             draft_.rows.push_back(std::move(row));
         }
 
-        Source& result_;
+        std::vector<Problem>& problems_;
         Draft draft_;
     };
 
 } // namespace
 
+std::optional<Draft> read_toml_draft(std::string_view text, std::vector<Problem>& problems)
+{
+    return Reader(problems).read(text);
+}
+
 Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture,
     const TextMeasure& measure_text)
 {
     Source result;
-    if (std::optional<Draft> draft = Reader(result).read(text))
+    if (std::optional<Draft> draft = read_toml_draft(text, result.problems))
         build(std::move(*draft), result, picture_folder, read_picture, measure_text);
     return result;
 }

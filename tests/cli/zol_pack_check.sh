@@ -5,7 +5,7 @@
 # Room: the tests (tests).
 #
 # zol_pack check as a teacher runs it: what it prints for a file it cannot
-# read, how it ends, and what --strict does with warnings.
+# read, how it ends, and what --strict does with warnings; and an import.
 #   zol_pack_check.sh ZOL_PACK SOURCE_DIR
 set -euo pipefail
 pack="$1" root="$2"
@@ -39,4 +39,13 @@ expect 0 "armeiski-chinove.toml:45:9: внимание: десният изра�
 [ "$("$pack" check armeiski-chinove.toml 2>/dev/null)" = "armeiski-chinove.toml: леви изрази: 17, десни изрази: 17, верни двойки: 17, с обяснение: 0, с картина: 0; 5 предупреждения" ] \
   || fail "the summary of armeiski-chinove.toml"
 expect 1 "armeiski-chinove.toml:45:9: грешка: десният израз" --strict armeiski-chinove.toml
-echo "zol_pack check: every case as expected"
+
+# An import writes an editable TOML source, its pictures beside it, that the
+# checker takes unchanged and that holds the same test.
+"$pack" import "$root/examples/lica-na-figuri.toml" vnos/figuri.toml --title "Лица на фигури" >import.out 2>&1 \
+  || fail "zol_pack import: $(cat import.out)"
+[ "$(ls vnos/figuri-pictures | wc -l)" -eq 7 ] || fail "zol_pack import: pictures $(ls vnos/figuri-pictures)"
+expect 0 "vnos/figuri.toml: леви изрази: 7, десни изрази: 7, верни двойки: 7, с обяснение: 7, с картина: 7" \
+  vnos/figuri.toml
+grep -qx 'title = "Лица на фигури"' vnos/figuri.toml || fail "zol_pack import: the title given"
+echo "zol_pack check and import: every case as expected"
