@@ -8,6 +8,7 @@
 // stands, and the located messages of the files it refuses. A seeded fuzz
 // loop feeds it mutations of the same files (ZOL_FUZZ_FILES of them).
 #include "authoring/gift_source.h"
+#include "authoring/source.h"
 #include "support.h"
 
 #include <fstream>
@@ -228,6 +229,78 @@ TEST(GiftSource, TheExampleReads)
     ASSERT_EQ(rows.size(), 8U);
     EXPECT_EQ(rows.front(), "9:5 9:6 Дунав | 9:15 Черно море");
     EXPECT_EQ(rows.back(), "16:5 - | 16:10 Червено море");
+}
+
+authoring::PictureLoad no_picture(const std::string&)
+{
+    return { nullptr, "няма такъв файл" };
+}
+
+authoring::Source imported(const std::string& gift)
+{
+    authoring::Source source;
+    std::optional<Draft> draft = authoring::read_gift(gift, source.problems, {});
+    if (draft)
+        authoring::build(std::move(*draft), source, "/t", no_picture);
+    return source;
+}
+
+TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
+{
+    const authoring::Source gift = imported("// Реки\n::Реки и морета::[html]<p>Свържете всяка река</p><p>с "
+                                            "морето &amp; &quot;залива&quot;.</p>\n{\n=Дунав -> Черно "
+                                            "море\n=Рейн -> Северно\\nморе\n=Нил -> Средиземно море\n= -> "
+                                            "Червено море\n}\n");
+    const authoring::Source toml
+        = authoring::read_toml("title = \"Реки и морета\"\n"
+                               "instructions = \"\"\"\nСвържете всяка река\nс "
+                               "морето & \\\"залива\\\".\"\"\"\n"
+                               "[[pair]]\nleft = \"Дунав\"\nright = \"Черно море\"\n"
+                               "[[pair]]\nleft = \"Рейн\"\nright = \"Северно\\nморе\"\n"
+                               "[[pair]]\nleft = \"Нил\"\nright = \"Средиземно море\"\n"
+                               "[[pair]]\nright = \"Червено море\"\n",
+            "/t", no_picture);
+    // An escaped line break in an expression is refused as in TOML, at its place in each file.
+    ASSERT_EQ(gift.problems.size(), 1U);
+    ASSERT_EQ(toml.problems.size(), 1U);
+    EXPECT_EQ(gift.problems[0].message, toml.problems[0].message);
+    EXPECT_EQ(at({ gift.problems[0].line, gift.problems[0].column }), "5:10");
+
+    const authoring::Source fixed
+        = imported("::Реки и морета::[html]<p>Свържете всяка река</p><p>с "
+                   "морето &amp; &quot;залива&quot;.</p>{=Дунав -> Черно море "
+                   "=Рейн -> Северно море =Нил -> Средиземно море = -> Червено море}");
+    const authoring::Source same
+        = authoring::read_toml("title = \"Реки и морета\"\n"
+                               "instructions = \"\"\"\nСвържете всяка река\nс "
+                               "морето & \\\"залива\\\".\"\"\"\n"
+                               "[[pair]]\nleft = \"Дунав\"\nright = \"Черно море\"\n"
+                               "[[pair]]\nleft = \"Рейн\"\nright = \"Северно море\"\n"
+                               "[[pair]]\nleft = \"Нил\"\nright = \"Средиземно море\"\n"
+                               "[[pair]]\nright = \"Червено море\"\n",
+            "/t", no_picture);
+    ASSERT_TRUE(fixed.ok()) << authoring::located("r.gift", fixed.problems.front());
+    ASSERT_TRUE(same.ok()) << authoring::located("r.toml", same.problems.front());
+    EXPECT_TRUE(fixed.problems.empty() && same.problems.empty());
+    const content::Content& a = fixed.content;
+    const content::Content& b = same.content;
+    EXPECT_EQ(a.danni0, b.danni0);
+    EXPECT_EQ(a.danni1, b.danni1);
+    EXPECT_EQ(a.danni3, b.danni3);
+    EXPECT_EQ(a.otgowor, b.otgowor);
+    EXPECT_EQ(a.ukazanie, b.ukazanie);
+    EXPECT_EQ(a.spis_graf, b.spis_graf);
+    EXPECT_EQ(fixed.correct_combinations, 3);
+}
+
+// A rule broken in a GIFT file is reported where the file breaks it.
+TEST(GiftSource, TheRulesSpeakOfPlacesInTheGiftFile)
+{
+    const authoring::Source source = imported("::Т::Текст\n{\n  =a -> x\n  =b -> x\n}\n");
+    ASSERT_FALSE(source.ok());
+    const Problem& problem = source.problems.front();
+    EXPECT_EQ(at({ problem.line, problem.column }), "4:9") << problem.message;
+    EXPECT_NE(problem.message.find("„x“"), std::string::npos) << problem.message;
 }
 
 // Whatever the text, the reader ends and every place it names stands inside

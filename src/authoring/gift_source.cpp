@@ -531,20 +531,29 @@ namespace {
         // The question text: its lines, or for HTML what a browser would show.
         static std::string lines_as_text(const Text& text, Format format)
         {
+            if (format == Format::html)
+                return html_as_plain_text(html_of(text, 0, text.size()));
             std::string out;
             for (const Ch& ch : text)
                 out += ch.c;
-            return format == Format::html ? html_as_plain_text(out) : trimmed_lines(out);
+            return trimmed_lines(out);
         }
 
         std::string item_text(const Text& text, std::size_t begin, std::size_t end, Format format) const
         {
             if (format == Format::plain)
                 return one_line(text, begin, end);
-            std::string raw;
+            return html_as_plain_text(html_of(text, begin, end));
+        }
+
+        // The characters as HTML; an escaped line break is a line break there too.
+        static std::string html_of(const Text& text, std::size_t begin, std::size_t end)
+        {
+            std::string html;
             for (std::size_t i = begin; i < end; ++i)
-                raw += text[i].c;
-            return html_as_plain_text(raw);
+                html
+                    += text[i].escaped && text[i].c == '\n' ? std::string("<br>") : std::string(1, text[i].c);
+            return html;
         }
 
         // Answers of a matching question: "=left -> right" each, nothing else.
