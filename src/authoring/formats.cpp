@@ -5,6 +5,7 @@
 //
 // Which reader a source goes to, and the options a teacher gives when
 // importing it.
+#include "authoring/gift_source.h"
 #include "authoring/readers.h"
 
 #include <algorithm>
@@ -27,9 +28,36 @@ namespace {
 
 } // namespace
 
-Format format_of(std::string_view /*text*/, std::string_view path)
+Format format_of(std::string_view text, std::string_view path)
 {
+    // By content first: the marks no other format has at the start of a line.
+    bool toml = false;
+    bool gift = false;
+    std::size_t start = 0;
+    for (int lines = 0; start < text.size() && lines < 200; ++lines) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (line.starts_with("[[pair]]") || line.starts_with("[layout]") || line.starts_with("title =")
+            || line.starts_with("title="))
+            toml = true;
+        else if (line.starts_with("::") || line.starts_with("$CATEGORY:"))
+            gift = true;
+    }
+    if (toml != gift)
+        return toml ? Format::toml : Format::gift;
     const std::string extension = lower_extension(path);
+    if (extension == "gift")
+        return Format::gift;
+    if (extension == "csv" || extension == "tsv")
+        return Format::csv;
+    if (extension != "toml" && text.find("->") != std::string_view::npos
+        && text.find('{') != std::string_view::npos)
+        return Format::gift;
     return Format::toml;
 }
 
@@ -40,9 +68,11 @@ std::optional<Draft> read_draft(
     switch (format) {
     case Format::toml:
     case Format::csv:
-    case Format::gift:
         draft = read_toml_draft(text, problems);
         break;
+    case Format::gift:
+        // The reader takes the title given in place of the question's name.
+        return read_gift(text, problems, options);
     }
     if (draft && options.title) {
         draft->title = *options.title;

@@ -19,13 +19,10 @@
 
 namespace authoring {
 
-struct GiftOptions {
-    // Which matching question to take, counting only matching questions from
-    // 1; without it the file must hold exactly one.
-    std::optional<int> question;
-    // Replaces the question's name as the test's title.
-    std::optional<std::string> title;
-};
+// Which matching question to take, counting only matching questions from 1
+// (without it the file must hold exactly one), and a title to replace the
+// question's name.
+using GiftOptions = ImportOptions;
 
 // The chosen matching question of a GIFT text as a Draft, with the reader's
 // own problems added to problems (located in text, lines and columns from 1);
