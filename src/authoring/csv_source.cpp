@@ -71,8 +71,9 @@ namespace {
         return std::nullopt;
     }
 
-    // True when ICU's charset detection finds Windows-1251 likelier than the
-    // other single-byte Cyrillic encodings.
+    // True unless ICU's charset detection finds another single-byte Cyrillic
+    // encoding likelier than Windows-1251: a spreadsheet program saves in
+    // it by default, and a short text often leaves the detection unsure.
     bool looks_windows_1251(std::string_view text)
     {
         UErrorCode status = U_ZERO_ERROR;
@@ -83,7 +84,7 @@ namespace {
         std::int32_t found = 0;
         const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
         if (U_FAILURE(status))
-            return false;
+            return true;
         for (std::int32_t i = 0; i < found; ++i) {
             UErrorCode match_status = U_ZERO_ERROR;
             const std::string_view name = ucsdet_getName(matches[i], &match_status);
@@ -94,7 +95,7 @@ namespace {
             if (name == "KOI8-R" || name == "ISO-8859-5")
                 return false;
         }
-        return false;
+        return true;
     }
 
     std::optional<std::string> from_windows_1251(std::string_view text)
