@@ -6,13 +6,17 @@
 // The reader of spreadsheets saved as text: separators, quoting, headings,
 // encodings, one-sided rows, and the places it gives each cell and problem.
 #include "authoring/csv_source.h"
+#include "authoring/draft.h"
+#include "authoring/source.h"
 #include "named_rows.h"
 #include "support.h"
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <unicode/ucnv.h>
 
 namespace {
@@ -123,7 +127,7 @@ TEST_P(CsvSource, GivesRowsPlacesAndMessages)
 {
     const CsvCase& c = GetParam();
     std::vector<Problem> problems;
-    const auto draft = authoring::read_csv(c.text, problems, { c.title });
+    const auto draft = authoring::read_csv(c.text, problems, { std::nullopt, c.title });
 
     ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : problems[0].message);
     for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -160,12 +164,87 @@ TEST_P(CsvSource, GivesRowsPlacesAndMessages)
         if (row.explanation) {
             EXPECT_EQ(row.explanation_where.line, want.explanation_at.line);
             EXPECT_EQ(row.explanation_where.column, want.explanation_at.column);
+            ASSERT_EQ(row.explanation_line_where.size(), want.explanation.size());
+            for (std::size_t k = 1; k < want.explanation.size(); ++k)
+                EXPECT_EQ(row.explanation_line_where[k].line, want.explanation_at.line + static_cast<int>(k));
         }
         EXPECT_EQ(row.picture, want.picture);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvSource, testing::ValuesIn(cases), zt::ByMeaning());
+
+authoring::PictureLoad square(const std::string& path)
+{
+    if (path != "/t/kartinki/kvadrat.png")
+        return { nullptr, "няма такъв файл" };
+    authoring::PictureLoad load { tk::Picture::filled(20, 20, 0xff336699), {} };
+    load.format = "png";
+    return load;
+}
+
+authoring::Source imported(std::string_view csv, const std::string& title)
+{
+    authoring::Source source;
+    std::optional<authoring::Draft> draft
+        = authoring::read_csv(csv, source.problems, { std::nullopt, title });
+    if (draft)
+        authoring::build(std::move(*draft), source, "/t", square);
+    return source;
+}
+
+TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
+{
+    const authoring::Source csv = imported("ляво;дясно;обяснение;картина\r\n"
+                                           "квадрат;четири равни страни;\"Всички ъгли са прави.\r\n"
+                                           "Диагоналите са равни.\";kartinki/kvadrat.png\r\n"
+                                           "триъгълник;три страни;;\r\n"
+                                           "кръг;няма ъгли;;\r\n"
+                                           "шестоъгълник;шест страни;;\r\n"
+                                           ";пет страни;;\r\n",
+        "Фигури");
+    const authoring::Source toml
+        = authoring::read_toml("title = \"Фигури\"\n"
+                               "[[pair]]\nleft = \"квадрат\"\nright = \"четири равни "
+                               "страни\"\n"
+                               "explanation = [\"Всички ъгли са прави.\", \"Диагоналите "
+                               "са равни.\"]\n"
+                               "picture = \"kartinki/kvadrat.png\"\n"
+                               "[[pair]]\nleft = \"триъгълник\"\nright = \"три страни\"\n"
+                               "[[pair]]\nleft = \"кръг\"\nright = \"няма ъгли\"\n"
+                               "[[pair]]\nleft = \"шестоъгълник\"\nright = \"шест "
+                               "страни\"\n"
+                               "[[pair]]\nright = \"пет страни\"\n",
+            "/t", square);
+    ASSERT_TRUE(csv.ok()) << authoring::located("figuri.csv", csv.problems.front());
+    ASSERT_TRUE(toml.ok()) << authoring::located("figuri.toml", toml.problems.front());
+    EXPECT_EQ(csv.problems.size(), toml.problems.size());
+    const content::Content& a = csv.content;
+    const content::Content& b = toml.content;
+    EXPECT_EQ(a.danni0, b.danni0);
+    EXPECT_EQ(a.danni1, b.danni1);
+    EXPECT_EQ(a.danni3, b.danni3);
+    EXPECT_EQ(a.otgowor, b.otgowor);
+    EXPECT_EQ(a.ukazanie, b.ukazanie);
+    EXPECT_EQ(a.spis_graf, b.spis_graf);
+    ASSERT_TRUE(a.graphika[1] && b.graphika[1]);
+    EXPECT_EQ(a.graphika[1]->pixels, b.graphika[1]->pixels);
+    EXPECT_EQ(csv.correct_combinations, toml.correct_combinations);
+}
+
+TEST(CsvImport, TheExampleSheetBuilds)
+{
+    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/import/stolici.csv", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const authoring::Source source = imported(text.str(), "Столици на Европа");
+    for (const Problem& p : source.problems)
+        ADD_FAILURE() << authoring::located("stolici.csv", p);
+    EXPECT_TRUE(source.ok());
+    EXPECT_EQ(source.content.danni0.size(), 7u);
+    EXPECT_EQ(source.content.danni1.size(), 8u);
+    EXPECT_EQ(source.explanations, 3);
+}
 
 // The number of lines of a text as the reader counts them: LF, CR LF and a CR
 // alone each end one.
@@ -206,7 +285,7 @@ TEST(CsvSourceFuzz, MutatedSheetsAreReadOrRefusedWithinTheFile)
             }
         }
         std::vector<Problem> problems;
-        const auto draft = authoring::read_csv(text, problems, { "Т" });
+        const auto draft = authoring::read_csv(text, problems, { std::nullopt, "Т" });
         const int lines = lines_of(text);
         bool refused = false;
         for (const Problem& p : problems) {

@@ -317,6 +317,10 @@ namespace {
         if (record.size() > 2 && !blank(record[2].text)) {
             row.explanation = lines_of(record[2].text);
             row.explanation_where = record[2].where;
+            // The first line where the cell begins, each further one at the start of its line.
+            for (std::size_t i = 0; i < row.explanation->size(); ++i)
+                row.explanation_line_where.push_back(
+                    i == 0 ? record[2].where : Place { record[2].where.line + static_cast<int>(i), 1 });
         }
         if (record.size() > 3 && !blank(record[3].text)) {
             row.picture = std::string(trimmed(record[3].text));

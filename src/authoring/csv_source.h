@@ -18,17 +18,12 @@
 
 namespace authoring {
 
-// What the teacher gives on the command line beside the file.
-struct ImportOptions {
-    std::optional<std::string> title; // --title: sets or replaces the test's title
-};
-
 // Reads a spreadsheet saved as text. The separator (comma, semicolon or tab)
 // is recognised from the file, cells are quoted as RFC 4180 has it, and a
 // first row of column headings ("ляво", "дясно", ...) is recognised and
 // skipped. The text may be UTF-8 (with or without a byte-order mark) or
 // Windows-1251 (read with a warning). A sheet has no title: without
-// options.title the file is refused. Places are lines and columns
+// options.title the file is refused (options.question is not used). Places are lines and columns
 // (characters) of the file. Nothing when the file is refused; its problems,
 // and the warnings of a file that is read, are added to problems.
 std::optional<Draft> read_csv(
