@@ -5,6 +5,7 @@
 //
 // Which reader a source goes to, and the options a teacher gives when
 // importing it.
+#include "authoring/csv_source.h"
 #include "authoring/gift_source.h"
 #include "authoring/readers.h"
 
@@ -67,9 +68,11 @@ std::optional<Draft> read_draft(
     std::optional<Draft> draft;
     switch (format) {
     case Format::toml:
-    case Format::csv:
         draft = read_toml_draft(text, problems);
         break;
+    case Format::csv:
+        // A spreadsheet has no title of its own: the reader takes the one given.
+        return read_csv(text, problems, options);
     case Format::gift:
         // The reader takes the title given in place of the question's name.
         return read_gift(text, problems, options);

@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the headless tests (tests).
+//
+// The reader of spreadsheets saved as text: separators, quoting, headings,
+// encodings, one-sided rows, and the places it gives each cell and problem.
+#include "authoring/csv_source.h"
+#include "authoring/draft.h"
+#include "authoring/source.h"
+#include "named_rows.h"
+#include "support.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <unicode/ucnv.h>
+
+namespace {
+
+using authoring::Place;
+using authoring::Problem;
+using authoring::Severity;
+
+std::string in_windows_1251(std::string_view utf8)
+{
+    std::string result(utf8.size() + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length
+        = ucnv_convert("windows-1251", "UTF-8", result.data(), static_cast<std::int32_t>(result.size()),
+            utf8.data(), static_cast<std::int32_t>(utf8.size()), &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    result.resize(static_cast<std::size_t>(length));
+    return result;
+}
+
+struct WantRow {
+    std::optional<std::string> left;
+    std::optional<std::string> right;
+    Place left_at;
+    Place right_at = {};
+    std::vector<std::string> explanation = {}; // none when empty
+    Place explanation_at = {};
+    std::optional<std::string> picture = {};
+};
+
+struct WantProblem {
+    int line;
+    int column;
+    Severity severity;
+    const char* says;
+};
+
+struct CsvCase {
+    const char* meaning;
+    std::string text;
+    std::vector<WantRow> rows; // compared when the file is read
+    std::vector<WantProblem> problems = {};
+    bool read = true;
+    std::optional<std::string> title = "Столици";
+};
+ZT_ROW_PRINTS_ITS_MEANING(CsvCase)
+
+constexpr Severity refusal = Severity::refusal;
+constexpr Severity warning = Severity::warning;
+
+const std::vector<CsvCase> cases = {
+    { "comma", "Париж,Франция\nРим,Италия\n",
+        { { "Париж", "Франция", { 1, 1 }, { 1, 7 } }, { "Рим", "Италия", { 2, 1 }, { 2, 5 } } } },
+    { "semicolon_with_commas_inside_the_texts", "Вашингтон, окръг Колумбия;САЩ\nБерн;Швейцария",
+        { { "Вашингтон, окръг Колумбия", "САЩ", { 1, 1 }, { 1, 27 } },
+            { "Берн", "Швейцария", { 2, 1 }, { 2, 6 } } } },
+    { "tab", "Осло\tНорвегия\nХелзинки\tФинландия\n",
+        { { "Осло", "Норвегия", { 1, 1 }, { 1, 6 } }, { "Хелзинки", "Финландия", { 2, 1 }, { 2, 10 } } } },
+    { "quoted_line_break_makes_two_explanation_lines",
+        "Атина;Гърция;\"Столица от древността.\nДомакин на първите олимпийски игри.\"\nМадрид;Испания\n",
+        { { "Атина", "Гърция", { 1, 1 }, { 1, 7 },
+              { "Столица от древността.", "Домакин на първите олимпийски игри." }, { 1, 14 } },
+            { "Мадрид", "Испания", { 3, 1 }, { 3, 8 } } } },
+    { "doubled_quotes_inside_a_quoted_cell", "\"Книгата \"\"Под игото\"\"\";Иван Вазов\n",
+        { { "Книгата \"Под игото\"", "Иван Вазов", { 1, 1 }, { 1, 25 } } } },
+    { "headings_row_is_skipped", "ляво;дясно;обяснение;картина\nЛисабон;Португалия;;pictures/lisabon.png\n",
+        { { "Лисабон", "Португалия", { 2, 1 }, { 2, 9 }, {}, {}, "pictures/lisabon.png" } } },
+    { "headings_in_latin_any_case_with_blanks", "Left , RIGHT\nВиена,Австрия\n",
+        { { "Виена", "Австрия", { 2, 1 }, { 2, 7 } } } },
+    { "first_row_that_is_no_heading_is_a_row", "Ляво крило;Дясно крило\n",
+        { { "Ляво крило", "Дясно крило", { 1, 1 }, { 1, 12 } } } },
+    { "headings_in_another_order_are_refused", "дясно;ляво\nФранция;Париж\n", {},
+        { { 1, 1, refusal, "подредете колоните" }, { 1, 7, refusal, "подредете колоните" } }, false },
+    { "empty_or_blank_side_makes_a_one_sided_row", "Прага;Чехия\n;Словакия\n  ;Унгария\nБратислава\n",
+        { { "Прага", "Чехия", { 1, 1 }, { 1, 7 } }, { std::nullopt, "Словакия", {}, { 2, 2 } },
+            { std::nullopt, "Унгария", {}, { 3, 4 } }, { "Братислава", std::nullopt, { 4, 1 } } } },
+    { "empty_rows_are_skipped", "Рим;Италия\n\n;;\n\nБерн;Швейцария",
+        { { "Рим", "Италия", { 1, 1 }, { 1, 5 } }, { "Берн", "Швейцария", { 5, 1 }, { 5, 6 } } } },
+    { "windows_1251_semicolon_file_is_converted_with_a_warning",
+        in_windows_1251("ляво;дясно\nСофия;България\nБелград;Сърбия\nБукурещ;Румъния\n"),
+        { { "София", "България", { 2, 1 }, { 2, 7 } }, { "Белград", "Сърбия", { 3, 1 }, { 3, 9 } },
+            { "Букурещ", "Румъния", { 4, 1 }, { 4, 9 } } },
+        { { 1, 1, warning, "Windows-1251 и е прочетен като такъв" } } },
+    { "windows_1251_too_short_for_the_detection", in_windows_1251("Котка;cat\n"),
+        { { "Котка", "cat", { 1, 1 }, { 1, 7 } } }, { { 1, 1, warning, "Windows-1251" } } },
+    { "koi8_r_is_refused_and_named", std::string("\xF3\xCF\xC6\xC9\xD1;\xE2\xCF\xCC\xC7\xC1\xD2\xC9\xD1\n"),
+        {}, { { 1, 1, refusal, "KOI8-R" } }, false },
+    { "utf8_byte_order_mark_and_crlf", "\xEF\xBB\xBFТирана;Албания\r\nСкопие;\"Северна\r\nМакедония\"\r\n",
+        { { "Тирана", "Албания", { 1, 1 }, { 1, 8 } },
+            { "Скопие", "Северна\r\nМакедония", { 2, 1 }, { 2, 8 } } } },
+    { "unclosed_quote_is_refused_where_it_opens", "Рим;Италия\n\"Варшава;Полша\n", {},
+        { { 2, 1, refusal, "не е затворена" } }, false },
+    { "quote_inside_an_unquoted_cell_is_refused", "Рим;Италия \"Рома\"\n", {},
+        { { 1, 12, refusal, "оградете цялата клетка в кавички" } }, false },
+    { "text_after_a_closing_quote_is_refused", "\"Рим\" град;Италия\n", {},
+        { { 1, 6, refusal, "след затварящата кавичка" } }, false },
+    { "without_title_refused", "Рим;Италия\n", {}, { { 1, 1, refusal, "--title" } }, false, std::nullopt },
+    { "extra_cells_are_warned_trailing_empty_ones_not", "Киев;Украйна;;;излишно;\nРига;Латвия;;;;\n",
+        { { "Киев", "Украйна", { 1, 1 }, { 1, 6 } }, { "Рига", "Латвия", { 2, 1 }, { 2, 6 } } },
+        { { 1, 16, warning, "повече от четири клетки" } } },
+    { "not_utf8_nor_windows_1251_is_refused", std::string("\xFF\xFEР\0и\0", 6), {},
+        { { 1, 1, refusal, "UTF-16" } }, false },
+};
+
+class CsvSource : public testing::TestWithParam<CsvCase> { };
+
+TEST_P(CsvSource, GivesRowsPlacesAndMessages)
+{
+    const CsvCase& c = GetParam();
+    std::vector<Problem> problems;
+    const auto draft = authoring::read_csv(c.text, problems, { std::nullopt, c.title });
+
+    ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : problems[0].message);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i].line, c.problems[i].line) << problems[i].message;
+        EXPECT_EQ(problems[i].column, c.problems[i].column) << problems[i].message;
+        EXPECT_EQ(problems[i].severity, c.problems[i].severity) << problems[i].message;
+        EXPECT_NE(problems[i].message.find(c.problems[i].says), std::string::npos) << problems[i].message;
+        // Every message ends with what to do, after a colon or semicolon.
+        EXPECT_NE(problems[i].message.find_first_of(":;"), std::string::npos) << problems[i].message;
+    }
+    ASSERT_EQ(draft.has_value(), c.read);
+    if (!draft)
+        return;
+    EXPECT_EQ(draft->title, c.title);
+    ASSERT_EQ(draft->rows.size(), c.rows.size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const authoring::DraftRow& row = draft->rows[i];
+        const WantRow& want = c.rows[i];
+        EXPECT_EQ(row.text[0], want.left);
+        EXPECT_EQ(row.text[1], want.right);
+        for (int side = 0; side < 2; ++side) {
+            if (!row.text[side])
+                continue;
+            const Place at = side == 0 ? want.left_at : want.right_at;
+            EXPECT_EQ(row.text_where[side].line, at.line) << "side " << side;
+            EXPECT_EQ(row.text_where[side].column, at.column) << "side " << side;
+        }
+        // A row begins where its first cell does, an empty one too.
+        EXPECT_EQ(row.where.line, (want.left ? want.left_at : want.right_at).line);
+        EXPECT_EQ(row.where.column, 1);
+        EXPECT_EQ(row.explanation.value_or(std::vector<std::string>()), want.explanation);
+        EXPECT_EQ(row.explanation.has_value(), !want.explanation.empty());
+        if (row.explanation) {
+            EXPECT_EQ(row.explanation_where.line, want.explanation_at.line);
+            EXPECT_EQ(row.explanation_where.column, want.explanation_at.column);
+            ASSERT_EQ(row.explanation_line_where.size(), want.explanation.size());
+            for (std::size_t k = 1; k < want.explanation.size(); ++k)
+                EXPECT_EQ(row.explanation_line_where[k].line, want.explanation_at.line + static_cast<int>(k));
+        }
+        EXPECT_EQ(row.picture, want.picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvSource, testing::ValuesIn(cases), zt::ByMeaning());
+
+authoring::PictureLoad square(const std::string& path)
+{
+    if (path != "/t/kartinki/kvadrat.png")
+        return { nullptr, "няма такъв файл" };
+    authoring::PictureLoad load { tk::Picture::filled(20, 20, 0xff336699), {} };
+    load.format = "png";
+    return load;
+}
+
+authoring::Source imported(std::string_view csv, const std::string& title)
+{
+    authoring::Source source;
+    std::optional<authoring::Draft> draft
+        = authoring::read_csv(csv, source.problems, { std::nullopt, title });
+    if (draft)
+        authoring::build(std::move(*draft), source, "/t", square);
+    return source;
+}
+
+TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
+{
+    const authoring::Source csv = imported("ляво;дясно;обяснение;картина\r\n"
+                                           "квадрат;четири равни страни;\"Всички ъгли са прави.\r\n"
+                                           "Диагоналите са равни.\";kartinki/kvadrat.png\r\n"
+                                           "триъгълник;три страни;;\r\n"
+                                           "кръг;няма ъгли;;\r\n"
+                                           "шестоъгълник;шест страни;;\r\n"
+                                           ";пет страни;;\r\n",
+        "Фигури");
+    const authoring::Source toml
+        = authoring::read_toml("title = \"Фигури\"\n"
+                               "[[pair]]\nleft = \"квадрат\"\nright = \"четири равни "
+                               "страни\"\n"
+                               "explanation = [\"Всички ъгли са прави.\", \"Диагоналите "
+                               "са равни.\"]\n"
+                               "picture = \"kartinki/kvadrat.png\"\n"
+                               "[[pair]]\nleft = \"триъгълник\"\nright = \"три страни\"\n"
+                               "[[pair]]\nleft = \"кръг\"\nright = \"няма ъгли\"\n"
+                               "[[pair]]\nleft = \"шестоъгълник\"\nright = \"шест "
+                               "страни\"\n"
+                               "[[pair]]\nright = \"пет страни\"\n",
+            "/t", square);
+    ASSERT_TRUE(csv.ok()) << authoring::located("figuri.csv", csv.problems.front());
+    ASSERT_TRUE(toml.ok()) << authoring::located("figuri.toml", toml.problems.front());
+    EXPECT_EQ(csv.problems.size(), toml.problems.size());
+    const content::Content& a = csv.content;
+    const content::Content& b = toml.content;
+    EXPECT_EQ(a.danni0, b.danni0);
+    EXPECT_EQ(a.danni1, b.danni1);
+    EXPECT_EQ(a.danni3, b.danni3);
+    EXPECT_EQ(a.otgowor, b.otgowor);
+    EXPECT_EQ(a.ukazanie, b.ukazanie);
+    EXPECT_EQ(a.spis_graf, b.spis_graf);
+    ASSERT_TRUE(a.graphika[1] && b.graphika[1]);
+    EXPECT_EQ(a.graphika[1]->pixels, b.graphika[1]->pixels);
+    EXPECT_EQ(csv.correct_combinations, toml.correct_combinations);
+}
+
+TEST(CsvImport, TheExampleSheetBuilds)
+{
+    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/import/stolici.csv", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const authoring::Source source = imported(text.str(), "Столици на Европа");
+    for (const Problem& p : source.problems)
+        ADD_FAILURE() << authoring::located("stolici.csv", p);
+    EXPECT_TRUE(source.ok());
+    EXPECT_EQ(source.content.danni0.size(), 7u);
+    EXPECT_EQ(source.content.danni1.size(), 8u);
+    EXPECT_EQ(source.explanations, 3);
+}
+
+// The number of lines of a text as the reader counts them: LF, CR LF and a CR
+// alone each end one.
+int lines_of(std::string_view text)
+{
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
+// Random mutations of the table's sources. ZOL_FUZZ_FILES sets how many; the
+// seed is fixed, so a failure repeats. Whatever the bytes, the reader must
+// not crash, every problem stands within the file, a refusal gives no
+// draft, and every row it gives stands within the file.
+TEST(CsvSourceFuzz, MutatedSheetsAreReadOrRefusedWithinTheFile)
+{
+    constexpr std::array<std::string_view, 16> pieces = { ",", ";", "\t", "\"", "\"\"", "\n", "\r\n", "\r",
+        "\xEF\xBB\xBF", "\xFF", "\xE0\xEE", "ж", "ляво;дясно\n", " ", std::string_view("\0", 1), ";;;;;" };
+    std::mt19937 random(18);
+    const int files = zt::count_from_environment("ZOL_FUZZ_FILES", 400);
+    for (int n = 0; n < files; ++n) {
+        std::string text = cases[random() % cases.size()].text;
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+            switch (random() % 3) {
+            case 0:
+                text.insert(at, pieces[random() % pieces.size()]);
+                break;
+            case 1:
+                text.erase(at, random() % 8);
+                break;
+            default:
+                text.insert(at, text.substr(random() % (text.size() + 1), random() % 40));
+                break;
+            }
+        }
+        std::vector<Problem> problems;
+        const auto draft = authoring::read_csv(text, problems, { std::nullopt, "Т" });
+        const int lines = lines_of(text);
+        bool refused = false;
+        for (const Problem& p : problems) {
+            EXPECT_TRUE(p.line >= 1 && p.line <= lines && p.column >= 1) << p.message << "\n" << text;
+            refused = refused || p.severity == Severity::refusal;
+        }
+        EXPECT_EQ(draft.has_value(), !refused) << text;
+        if (!draft)
+            continue;
+        for (const authoring::DraftRow& row : draft->rows)
+            EXPECT_TRUE(row.where.line >= 1 && row.where.line <= lines && row.where.column >= 1) << text;
+    }
+}
+
+} // namespace
