@@ -48,4 +48,15 @@ expect 1 "armeiski-chinove.toml:45:9: грешка: десният израз" -
 expect 0 "vnos/figuri.toml: леви изрази: 7, десни изрази: 7, верни двойки: 7, с обяснение: 7, с картина: 7" \
   vnos/figuri.toml
 grep -qx 'title = "Лица на фигури"' vnos/figuri.toml || fail "zol_pack import: the title given"
+
+# A spreadsheet and a GIFT question import into TOML sources the checker
+# takes unchanged; a spreadsheet needs the title it lacks.
+expect 1 "stolici.csv:1:1: грешка: електронната таблица не съдържа заглавие" "$root/examples/import/stolici.csv"
+cp "$root/examples/import/stolici.csv" "$root/examples/import/reki.gift" .
+"$pack" import stolici.csv vnos/stolici.toml --title "Столици на Европа" >import.out 2>&1 \
+  || fail "zol_pack import stolici.csv: $(cat import.out)"
+expect 0 "vnos/stolici.toml: леви изрази: 7, десни изрази: 8, верни двойки: 7, с обяснение: 3" vnos/stolici.toml
+"$pack" import reki.gift vnos/reki.toml >import.out 2>&1 || fail "zol_pack import reki.gift: $(cat import.out)"
+expect 0 "vnos/reki.toml: леви изрази: 7, десни изрази: 8, верни двойки: 7" vnos/reki.toml
+grep -qx 'title = "Реки и морета"' vnos/reki.toml || fail "zol_pack import reki.gift: the title"
 echo "zol_pack check and import: every case as expected"
