@@ -25,14 +25,6 @@
 
 namespace {
 
-std::string example(const std::string& name)
-{
-    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 authoring::PictureLoad any_png(const std::string& path)
 {
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0)
@@ -119,8 +111,8 @@ std::string mutated(std::string text, std::mt19937& random)
 
 TEST(AuthoringFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackages)
 {
-    const std::array<std::string, 3> seeds = { example("lica-na-figuri.toml"),
-        example("avtori-i-tvorbi.toml"), example("armeiski-chinove.toml") };
+    const std::array<std::string, 3> seeds = { zt::example("lica-na-figuri.toml"),
+        zt::example("avtori-i-tvorbi.toml"), zt::example("armeiski-chinove.toml") };
     for (const std::string& seed : seeds)
         ASSERT_TRUE(authoring::read_toml(seed, "/t", any_png).ok());
 

@@ -8,6 +8,7 @@
 // first byte that is not UTF-8; a UTF-8 byte-order mark and CR LF line ends
 // build the same package as the file without them.
 #include "authoring/source.h"
+#include "support.h"
 
 #include <array>
 #include <fstream>
@@ -16,14 +17,6 @@
 #include <unicode/ucnv.h>
 
 namespace {
-
-std::string example(const std::string& name)
-{
-    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The UTF-8 text in another encoding, by ICU's converters.
 std::string encoded(const std::string& text, const char* encoding)
@@ -68,7 +61,7 @@ TEST(AuthoringSyntax, TestsSavedInAnotherEncodingAreNamedAndLocated)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(name) + " in " + c.converter);
             const std::string text = (c.byte_order_mark ? encoded("\uFEFF", c.converter) : std::string())
-                + encoded(example(name), c.converter);
+                + encoded(zt::example(name), c.converter);
             const authoring::Source test = read(text);
             ASSERT_EQ(test.problems.size(), 1u);
             const authoring::Problem& problem = test.problems.front();
@@ -86,7 +79,7 @@ TEST(AuthoringSyntax, ByteOrderMarkAndCrLfLineEndsBuildTheSamePackage)
 {
     for (const char* name : examples) {
         SCOPED_TRACE(name);
-        const std::string plain = example(name);
+        const std::string plain = zt::example(name);
         std::string windows = "\xEF\xBB\xBF";
         for (const char ch : plain)
             windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);

@@ -394,20 +394,12 @@ TEST(TomlSource, ValidFileBuildsThePackageInRowOrder)
     EXPECT_TRUE(authoring::package_faults(c).empty());
 }
 
-std::string example(const std::string& name)
-{
-    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(TomlSource, TheBuiltInTestWrittenAsAFileBuildsTheSamePackage)
 {
     const content::Content builtin = content::builtin_content();
     EXPECT_TRUE(authoring::package_faults(builtin).empty());
 
-    const authoring::Source test = read(example("armeiski-chinove.toml"));
+    const authoring::Source test = read(zt::example("armeiski-chinove.toml"));
     ASSERT_TRUE(test.ok()) << authoring::located("armeiski-chinove.toml", test.problems.front());
     const content::Content& c = test.content;
     EXPECT_EQ(c.danni0, builtin.danni0);
@@ -459,7 +451,7 @@ TEST(TomlSource, TheExamplesAreAcceptedWithNoWarningButTheBuiltInTestsBlanks)
     for (const auto& [name, warnings] : expected) {
         SCOPED_TRACE(name);
         const authoring::Source test = authoring::read_toml(
-            example(name), std::string(ZOL_SOURCE_DIR) + "/examples", figure, fake_width);
+            zt::example(name), std::string(ZOL_SOURCE_DIR) + "/examples", figure, fake_width);
         EXPECT_TRUE(test.ok());
         std::vector<std::string> found;
         for (const authoring::Problem& problem : test.problems) {

@@ -219,25 +219,14 @@ TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
     ASSERT_TRUE(csv.ok()) << authoring::located("figuri.csv", csv.problems.front());
     ASSERT_TRUE(toml.ok()) << authoring::located("figuri.toml", toml.problems.front());
     EXPECT_EQ(csv.problems.size(), toml.problems.size());
-    const content::Content& a = csv.content;
-    const content::Content& b = toml.content;
-    EXPECT_EQ(a.danni0, b.danni0);
-    EXPECT_EQ(a.danni1, b.danni1);
-    EXPECT_EQ(a.danni3, b.danni3);
-    EXPECT_EQ(a.otgowor, b.otgowor);
-    EXPECT_EQ(a.ukazanie, b.ukazanie);
-    EXPECT_EQ(a.spis_graf, b.spis_graf);
-    ASSERT_TRUE(a.graphika[1] && b.graphika[1]);
-    EXPECT_EQ(a.graphika[1]->pixels, b.graphika[1]->pixels);
+    ASSERT_TRUE(csv.content.graphika[1] && toml.content.graphika[1]);
+    zt::expect_same_content(csv.content, toml.content);
     EXPECT_EQ(csv.correct_combinations, toml.correct_combinations);
 }
 
 TEST(CsvImport, TheExampleSheetBuilds)
 {
-    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/import/stolici.csv", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const authoring::Source source = imported(text.str(), "Столици на Европа");
+    const authoring::Source source = imported(zt::example("import/stolici.csv"), "Столици на Европа");
     for (const Problem& p : source.problems)
         ADD_FAILURE() << authoring::located("stolici.csv", p);
     EXPECT_TRUE(source.ok());

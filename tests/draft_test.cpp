@@ -7,6 +7,7 @@
 // rules at the places the source gives, and written as a TOML source that
 // builds the same package.
 #include "authoring/draft.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +59,12 @@ TEST(Draft, ItsTomlBuildsTheSamePackage)
     const authoring::Source read = authoring::read_toml(toml, "/t", square);
     ASSERT_TRUE(read.ok()) << authoring::located("t.toml", read.problems.front()) << "\n" << toml;
 
-    const content::Content& a = direct.content;
-    const content::Content& b = read.content;
-    EXPECT_EQ(a.danni0, b.danni0);
-    EXPECT_EQ(a.danni1, b.danni1);
-    EXPECT_EQ(a.danni3, b.danni3);
-    EXPECT_EQ(a.otgowor, b.otgowor);
-    EXPECT_EQ(a.ukazanie, b.ukazanie);
-    EXPECT_EQ(a.spis_graf, b.spis_graf);
-    ASSERT_TRUE(b.graphika[1]);
-    EXPECT_EQ(b.graphika[1]->pixels, a.graphika[1]->pixels);
+    ASSERT_TRUE(read.content.graphika[1]);
+    zt::expect_same_content(direct.content, read.content);
     EXPECT_EQ(read.name, "kavichki");
     EXPECT_EQ(read.version, "2.0");
-    EXPECT_EQ(a.ukazanie, "първи ред с \"кавички\"\r\nвтори ред \\ с черта \r\n\"\"\" и накрая\r\n");
+    EXPECT_EQ(
+        direct.content.ukazanie, "първи ред с \"кавички\"\r\nвтори ред \\ с черта \r\n\"\"\" и накрая\r\n");
     // The same warnings, for the blank after "сержант" and the tab.
     EXPECT_EQ(direct.count(authoring::Severity::warning), read.count(authoring::Severity::warning));
 }

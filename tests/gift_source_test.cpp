@@ -214,11 +214,8 @@ TEST(GiftSource, HtmlAsPlainText)
 
 TEST(GiftSource, TheExampleReads)
 {
-    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/import/reki.gift", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<Problem> problems;
-    const std::optional<Draft> draft = authoring::read_gift(text.str(), problems, {});
+    const std::optional<Draft> draft = authoring::read_gift(zt::example("import/reki.gift"), problems, {});
     ASSERT_TRUE(draft);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(placed(draft->title, draft->title_where), "6:3 Реки и морета");
@@ -282,14 +279,7 @@ TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
     ASSERT_TRUE(fixed.ok()) << authoring::located("r.gift", fixed.problems.front());
     ASSERT_TRUE(same.ok()) << authoring::located("r.toml", same.problems.front());
     EXPECT_TRUE(fixed.problems.empty() && same.problems.empty());
-    const content::Content& a = fixed.content;
-    const content::Content& b = same.content;
-    EXPECT_EQ(a.danni0, b.danni0);
-    EXPECT_EQ(a.danni1, b.danni1);
-    EXPECT_EQ(a.danni3, b.danni3);
-    EXPECT_EQ(a.otgowor, b.otgowor);
-    EXPECT_EQ(a.ukazanie, b.ukazanie);
-    EXPECT_EQ(a.spis_graf, b.spis_graf);
+    zt::expect_same_content(fixed.content, same.content);
     EXPECT_EQ(fixed.correct_combinations, 3);
 }
 

@@ -8,6 +8,7 @@
 // a test's package goes by on the desktop.
 #include "authoring/source.h"
 #include "content/packed.h"
+#include "support.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,28 +21,6 @@ namespace {
 std::span<const unsigned char> bytes_of(const std::string& packed)
 {
     return { reinterpret_cast<const unsigned char*>(packed.data()), packed.size() };
-}
-
-void expect_same(const content::Content& a, const content::Content& b)
-{
-    EXPECT_EQ(a.danni0, b.danni0);
-    EXPECT_EQ(a.danni1, b.danni1);
-    EXPECT_EQ(a.danni3, b.danni3);
-    EXPECT_EQ(a.otgowor, b.otgowor);
-    EXPECT_EQ(a.ukazanie, b.ukazanie);
-    EXPECT_EQ(a.spis_graf, b.spis_graf);
-    ASSERT_EQ(a.graphika.size(), b.graphika.size());
-    for (std::size_t k = 0; k < a.graphika.size(); ++k) {
-        SCOPED_TRACE(k);
-        ASSERT_EQ(bool(a.graphika[k]), bool(b.graphika[k]));
-        if (!a.graphika[k])
-            continue;
-        EXPECT_EQ(a.graphika[k]->pixel_width, b.graphika[k]->pixel_width);
-        EXPECT_EQ(a.graphika[k]->pixel_height, b.graphika[k]->pixel_height);
-        EXPECT_EQ(a.graphika[k]->width_twips, b.graphika[k]->width_twips);
-        EXPECT_EQ(a.graphika[k]->height_twips, b.graphika[k]->height_twips);
-        EXPECT_EQ(a.graphika[k]->pixels, b.graphika[k]->pixels);
-    }
 }
 
 content::Content with_pictures()
@@ -64,7 +43,7 @@ TEST(PackedPackage, UnpacksToWhatWasPackedWithItsSortKeys)
     const tk::PresetKey keys[] = { { text, key }, { "", "" } };
     const std::string packed = content::pack(c, { "ICU 72.1", keys });
     const content::Unpacked unpacked = content::unpack(bytes_of(packed));
-    expect_same(unpacked.content, c);
+    zt::expect_same_content(unpacked.content, c);
     EXPECT_EQ(unpacked.made_by, "ICU 72.1");
     ASSERT_EQ(unpacked.keys.size(), 2u);
     EXPECT_EQ(unpacked.keys[0].text, text);

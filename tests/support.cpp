@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace zt {
 
@@ -57,6 +59,36 @@ int count_from_environment(const char* name, int fallback)
     const char* text = std::getenv(name);
     const int n = text ? std::atoi(text) : 0;
     return n > 0 ? n : fallback;
+}
+
+std::string example(const std::string& name)
+{
+    std::ifstream in(std::string(ZOL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void expect_same_content(const content::Content& a, const content::Content& b)
+{
+    EXPECT_EQ(a.danni0, b.danni0);
+    EXPECT_EQ(a.danni1, b.danni1);
+    EXPECT_EQ(a.danni3, b.danni3);
+    EXPECT_EQ(a.otgowor, b.otgowor);
+    EXPECT_EQ(a.ukazanie, b.ukazanie);
+    EXPECT_EQ(a.spis_graf, b.spis_graf);
+    ASSERT_EQ(a.graphika.size(), b.graphika.size());
+    for (std::size_t k = 0; k < a.graphika.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(bool(a.graphika[k]), bool(b.graphika[k]));
+        if (!a.graphika[k])
+            continue;
+        EXPECT_EQ(a.graphika[k]->pixel_width, b.graphika[k]->pixel_width);
+        EXPECT_EQ(a.graphika[k]->pixel_height, b.graphika[k]->pixel_height);
+        EXPECT_EQ(a.graphika[k]->width_twips, b.graphika[k]->width_twips);
+        EXPECT_EQ(a.graphika[k]->height_twips, b.graphika[k]->height_twips);
+        EXPECT_EQ(a.graphika[k]->pixels, b.graphika[k]->pixels);
+    }
 }
 
 std::vector<std::string> numbers_up_to(int n)

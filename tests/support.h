@@ -53,6 +53,12 @@ bool in_sorted_order(const std::vector<std::string>& texts);
 // soak or fuzz run), or fallback when it is unset or not such a number.
 int count_from_environment(const char* name, int fallback);
 
+// The text of a file under examples/ (name relative to it), byte for byte.
+std::string example(const std::string& name);
+
+// Expects two packages to hold the same texts and the same pictures, item for item.
+void expect_same_content(const content::Content& a, const content::Content& b);
+
 // The texts "1" to "n".
 std::vector<std::string> numbers_up_to(int n);
 

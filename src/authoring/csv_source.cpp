@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <unicode/ucnv.h>
-#include <unicode/ucsdet.h>
 #include <unicode/unistr.h>
 
 namespace authoring {
@@ -76,20 +75,7 @@ namespace {
     // it by default, and a short text often leaves the detection unsure.
     bool looks_windows_1251(std::string_view text)
     {
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(
-            ucsdet_open(&status), &ucsdet_close);
-        const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 1 << 20));
-        ucsdet_setText(detector.get(), text.data(), length, &status);
-        std::int32_t found = 0;
-        const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
-        if (U_FAILURE(status))
-            return true;
-        for (std::int32_t i = 0; i < found; ++i) {
-            UErrorCode match_status = U_ZERO_ERROR;
-            const std::string_view name = ucsdet_getName(matches[i], &match_status);
-            if (U_FAILURE(match_status))
-                continue;
+        for (const std::string& name : likely_charsets(text)) {
             if (name == "windows-1251")
                 return true;
             if (name == "KOI8-R" || name == "ISO-8859-5")

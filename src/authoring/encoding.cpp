@@ -52,29 +52,37 @@ namespace {
             { "UTF-32LE", "UTF-32" },
             { "UTF-32BE", "UTF-32 (big-endian)" },
         } };
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(
-            ucsdet_open(&status), &ucsdet_close);
-        // The first megabyte tells as much as the whole file.
-        const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 1 << 20));
-        ucsdet_setText(detector.get(), text.data(), length, &status);
-        std::int32_t found = 0;
-        const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
-        if (U_FAILURE(status))
-            return {};
-        for (std::int32_t i = 0; i < found; ++i) {
-            UErrorCode match_status = U_ZERO_ERROR;
-            const std::string_view name = ucsdet_getName(matches[i], &match_status);
-            if (U_FAILURE(match_status) || ucsdet_getConfidence(matches[i], &match_status) < 10)
-                continue;
+        for (const std::string& name : likely_charsets(text, 10))
             for (const auto& [icu_name, shown_name] : known)
                 if (name == icu_name && wide == name.starts_with("UTF-"))
                     return shown_name;
-        }
         return {};
     }
 
 } // namespace
+
+std::vector<std::string> likely_charsets(std::string_view text, int min_confidence)
+{
+    std::vector<std::string> names;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(
+        ucsdet_open(&status), &ucsdet_close);
+    // The first megabyte tells as much as the whole file.
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 1 << 20));
+    ucsdet_setText(detector.get(), text.data(), length, &status);
+    std::int32_t found = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
+    if (U_FAILURE(status))
+        return names;
+    for (std::int32_t i = 0; i < found; ++i) {
+        UErrorCode match_status = U_ZERO_ERROR;
+        const char* name = ucsdet_getName(matches[i], &match_status);
+        if (U_FAILURE(match_status) || ucsdet_getConfidence(matches[i], &match_status) < min_confidence)
+            continue;
+        names.emplace_back(name);
+    }
+    return names;
+}
 
 std::pair<int, int> line_and_column(std::string_view text, std::size_t offset)
 {

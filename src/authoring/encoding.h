@@ -12,9 +12,16 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace authoring {
+
+// The encodings ICU's charset detection finds for a text, likeliest first,
+// by ICU's names ("windows-1251", "KOI8-R", "UTF-16LE"), each found with a
+// confidence of at least min_confidence (0 to 100).
+std::vector<std::string> likely_charsets(std::string_view text, int min_confidence = 0);
 
 // The line and column (in characters, both from 1) where the byte at offset
 // stands. A UTF-8 byte-order mark at the start of the text takes no column.

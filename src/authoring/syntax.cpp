@@ -412,10 +412,10 @@ namespace {
             return *problem;
         }
 
-        // A text whose escape makes a control character ("\b" in
-        // "kartinki\bulgaria.png"), when the value at line and column is one;
-        // in a picture's path, tabs and line breaks count too.
-        std::optional<Problem> control_escape(int line, int column, bool path) const
+        // A picture's path whose escape makes a control character ("\b" in
+        // "kartinki\bulgaria.png", tabs and line breaks too), when the value at
+        // line and column is one.
+        std::optional<Problem> control_escape(int line, int column) const
         {
             const std::size_t begin = lines_.start(line) + lines_.byte_of(line, column);
             if (begin >= text_.size() || text_[begin] != '"')
@@ -460,16 +460,14 @@ namespace {
                     made = 0x20; // \\ and \" and a line-ending backslash
                 }
                 i = escape + length - 1;
-                const bool control = made < 0x20 || made == 0x7F;
-                const bool kept = made == '\t' || made == '\n' || made == '\r';
-                if (control && (path || !kept)) {
+                if (made < 0x20 || made == 0x7F) {
                     const auto [where_line, where_column]
                         = line_and_column(text_, begin + delimiter.size() + escape);
                     return Problem { where_line, where_column,
                         backslash_message(literal,
                             "прави от " + in_quotes(literal.substr(escape, length)) + " управляващ знак ("
                                 + code_of(made) + "), който не се вижда",
-                            path),
+                            true),
                         Severity::refusal, true };
                 }
             }
@@ -827,12 +825,8 @@ namespace {
     // A picture's path with a control character that an escape may have made
     // ("kartinki\bulgaria.png"): no such file can be meant. In other texts a
     // control character is only warned about (checks.cpp).
-    struct Suspect {
-        toml::source_position where;
-        bool path = false;
-    };
-
-    void find_control_characters(const toml::node& node, std::string_view key, std::vector<Suspect>& found)
+    void find_control_characters(
+        const toml::node& node, std::string_view key, std::vector<toml::source_position>& found)
     {
         if (const auto* table = node.as_table()) {
             for (auto&& [name, value] : *table)
@@ -841,13 +835,12 @@ namespace {
             for (const toml::node& element : *array)
                 find_control_characters(element, key, found);
         } else if (const auto* text = node.as_string()) {
-            const bool path = key == "picture";
-            const bool has_control = std::any_of(text->get().begin(), text->get().end(), [&](char ch) {
+            const bool has_control = std::any_of(text->get().begin(), text->get().end(), [](char ch) {
                 const auto c = static_cast<unsigned char>(ch);
-                return (c < 0x20 || c == 0x7F) && (path || (c != '\t' && c != '\n' && c != '\r'));
+                return c < 0x20 || c == 0x7F;
             });
-            if (has_control && path)
-                found.push_back({ node.source().begin, path });
+            if (has_control && key == "picture")
+                found.push_back(node.source().begin);
         }
     }
 
@@ -905,14 +898,14 @@ std::optional<toml::table> parse_toml(std::string_view text, std::vector<Problem
         problems.push_back(explainer.explain_internal(internal_error_line(text, explainer.lines())));
         return std::nullopt;
     }
-    std::vector<Suspect> suspects;
+    std::vector<toml::source_position> suspects;
     find_control_characters(document, {}, suspects);
     if (!suspects.empty()) {
         const Explainer explainer(text);
         const std::size_t before = problems.size();
-        for (const Suspect& suspect : suspects)
-            if (auto problem = explainer.control_escape(static_cast<int>(suspect.where.line),
-                    static_cast<int>(suspect.where.column), suspect.path))
+        for (const toml::source_position& suspect : suspects)
+            if (auto problem
+                = explainer.control_escape(static_cast<int>(suspect.line), static_cast<int>(suspect.column)))
                 problems.push_back(std::move(*problem));
         if (problems.size() > before)
             return std::nullopt;

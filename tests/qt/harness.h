@@ -127,6 +127,14 @@ protected:
         QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
     }
 
+    // The learner picks a left and a right expression and presses "Избрах".
+    void pair(const char* left, const char* right) const
+    {
+        pick(zol->Slowo[0], left);
+        pick(zol->Slowo[1], right);
+        press(zol->Uprawl[0]);
+    }
+
     // The names of the widgets that Tab visits, count of them, from first on.
     static QStringList walk_tab_order(QWidget* first, int count)
     {

@@ -18,13 +18,6 @@ using zqt::q;
 class ImportedTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    void pair(const char* left, const char* right)
-    {
-        pick(zol->Slowo[0], left);
-        pick(zol->Slowo[1], right);
-        press(zol->Uprawl[0]);
-    }
-
 private slots:
     void cleanup() { stop(); }
 
