@@ -24,10 +24,14 @@
 // sort keys of the expressions are made here too, so that the program need
 // not load ICU's collation data to sort them.
 #include "authoring/draft.h"
+#include "authoring/questions.h"
 #include "authoring/source.h"
+#include "authoring/xml/qti_source.h"
+#include "authoring/xml/readers.h"
 #include "content/packed.h"
 #include "toolkit/qt/collation.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -42,6 +46,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -64,13 +69,9 @@ extern "C" const char* __lsan_default_options()
 
 namespace {
 
-authoring::PictureLoad read_picture(const std::string& path)
+// A picture as the program shows it, decoded from a file or from bytes.
+authoring::PictureLoad decoded_picture(QImageReader& reader)
 {
-    const QString name = QString::fromStdString(path);
-    if (!QFileInfo(name).isFile())
-        return { nullptr,
-            "няма такъв файл (търсен е " + authoring::in_quotes(path) + "): проверете името и папката му" };
-    QImageReader reader(name);
     // The format the file's content shows, whatever its name says.
     QByteArray format = reader.format().toLower();
     if (format == "jpg")
@@ -80,8 +81,7 @@ authoring::PictureLoad read_picture(const std::string& path)
     if (image.isNull())
         return { nullptr,
             "не е картина, която програмата може да покаже (PNG, JPEG, BMP или GIF): запишете я в един от "
-            "тези "
-            "формати" };
+            "тези формати" };
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     auto picture = std::make_shared<tk::Picture>();
     picture->pixel_width = argb.width();
@@ -96,6 +96,25 @@ authoring::PictureLoad read_picture(const std::string& path)
     return { std::move(picture), {}, format.toStdString(), std::max(frames, 1) };
 }
 
+authoring::PictureLoad read_picture(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    if (!QFileInfo(name).isFile())
+        return { nullptr,
+            "няма такъв файл (търсен е " + authoring::in_quotes(path) + "): проверете името и папката му" };
+    QImageReader reader(name);
+    return decoded_picture(reader);
+}
+
+authoring::PictureLoad picture_from_bytes(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decoded_picture(reader);
+}
+
 // Qt's messages are not the teacher's: the checker prints its own.
 void no_qt_messages(QtMsgType, const QMessageLogContext&, const QString&) { }
 
@@ -108,12 +127,6 @@ void no_qt_messages(QtMsgType, const QMessageLogContext&, const QString&) { }
 int text_width(std::string_view text)
 {
     static const QFontMetrics metrics = [] {
-        static int argc = 1;
-        static char name[] = "zol_pack";
-        static char* argv[] = { name, nullptr };
-        qInstallMessageHandler(no_qt_messages);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv); // lives as long as the tool
         const tk::Font design { "Times New Roman", 12.0, false };
         QFont font(QString::fromStdString(design.name));
         font.setPointSizeF(design.size);
@@ -123,12 +136,104 @@ int text_width(std::string_view text)
     return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// Checks a file; prints its problems and returns nothing when there are any.
 // A test source as read and checked, with the draft it was built from.
 struct Checked {
+    std::string file; // what was read: the source, or the chosen question of a folder
     authoring::Source source;
     authoring::Draft draft;
+    std::set<std::string> embedded_paths; // picture paths the source carries inside it
 };
+
+std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options);
+
+// The questions of an unpacked package of the interchange format: every XML
+// file under the folder that is a question, in the order of their paths.
+struct FolderQuestion {
+    std::string file;
+    authoring::xml::QtiQuestion question;
+};
+
+std::vector<FolderQuestion> folder_questions(const std::string& folder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+            [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+        if (it->is_regular_file(error) && extension == ".xml")
+            files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<FolderQuestion> found;
+    for (const std::string& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (auto question = authoring::xml::qti_question(text.view()))
+            found.push_back({ path, std::move(*question) });
+    }
+    return found;
+}
+
+// A folder is an unpacked package: its matching question is the test.
+std::optional<Checked> checked_folder(
+    const std::string& folder, bool strict, authoring::ImportOptions options)
+{
+    const std::vector<FolderQuestion> questions = folder_questions(folder);
+    std::vector<const FolderQuestion*> matching;
+    std::vector<const FolderQuestion*> others;
+    for (const FolderQuestion& each : questions)
+        (each.question.matching ? matching : others).push_back(&each);
+    const auto print
+        = [&](const std::string& file, const std::string& message, authoring::Severity severity) {
+              std::cerr << authoring::located(file, { 1, 1, message, severity }) << '\n';
+          };
+    if (matching.empty()) {
+        print(folder,
+            questions.empty()
+                ? "това е папка без въпроси в XML: посочете файла на теста в нея"
+                : "в папката няма въпрос за съответствие между два списъка (matchInteraction): тестът се "
+                  "прави само от такъв въпрос",
+            authoring::Severity::refusal);
+        return std::nullopt;
+    }
+    if (!others.empty())
+        print(others.front()->file,
+            std::to_string(others.size())
+                + (others.size() == 1 ? " въпрос в папката не е за съответствие и се пропуска"
+                                      : " въпроса в папката не са за съответствие и се пропускат")
+                + ": тестът се прави от въпрос за съответствие",
+            strict ? authoring::Severity::refusal : authoring::Severity::warning);
+    const std::size_t count = matching.size();
+    std::size_t chosen = 0;
+    if (options.question) {
+        if (static_cast<std::size_t>(*options.question) > count) {
+            print(folder,
+                "--question " + std::to_string(*options.question) + ", а в папката има "
+                    + std::to_string(count) + (count == 1 ? " въпрос" : " въпроса")
+                    + " за съответствие: изберете номер от 1 до " + std::to_string(count),
+                authoring::Severity::refusal);
+            return std::nullopt;
+        }
+        chosen = static_cast<std::size_t>(*options.question - 1);
+    } else if (count > 1) {
+        for (std::size_t n = 1; n <= count; ++n)
+            print(matching[n - 1]->file,
+                "въпрос " + std::to_string(n) + authoring::question_name(matching[n - 1]->question.title)
+                    + ": в папката има " + std::to_string(count)
+                    + " въпроса за съответствие, а тестът се прави от един: изберете го с --question "
+                    + std::to_string(n),
+                authoring::Severity::refusal);
+        std::cerr << authoring::shown(folder) << ": " << count << " грешки, тестът не е построен\n";
+        return std::nullopt;
+    }
+    if (strict && !others.empty())
+        return std::nullopt;
+    options.question.reset(); // one question a file
+    return checked(matching[chosen]->file, strict, options);
+}
 
 // Checks a source in any format; prints its problems and returns nothing
 // when there is a refusal.
@@ -142,7 +247,7 @@ std::optional<Checked> checked(const std::string& file, bool strict, const autho
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (std::filesystem::is_directory(status))
-        return refused("това е папка, а не файл: посочете файла на теста (.toml) в нея");
+        return checked_folder(file, strict, options);
     if (!std::filesystem::exists(status))
         return refused("няма такъв файл: проверете името и папката му");
     std::ifstream in(file, std::ios::binary);
@@ -156,12 +261,27 @@ std::optional<Checked> checked(const std::string& file, bool strict, const autho
     if (content.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused("файлът е празен: напишете теста в него и го запишете");
     const std::string folder = std::filesystem::path(file).parent_path().string();
+    const std::string picture_folder = folder.empty() ? "." : folder;
     Checked result;
+    result.file = file;
     authoring::Source& test = result.source;
-    if (std::optional<authoring::Draft> draft = authoring::read_draft(
-            authoring::format_of(text.view(), file), text.view(), test.problems, options)) {
+    if (std::optional<authoring::Draft> draft = authoring::read_draft(authoring::format_of(text.view(), file),
+            text.view(), test.problems, options, authoring::xml::read_xml)) {
         result.draft = *draft;
-        authoring::build(std::move(*draft), test, folder.empty() ? "." : folder, read_picture, text_width);
+        // Pictures the source carries are decoded from its bytes, under the
+        // path the builder looks them up by.
+        std::map<std::string, const std::string*> inside;
+        for (const auto& [name, bytes] : result.draft.embedded_pictures) {
+            const std::string path
+                = (std::filesystem::path(picture_folder) / name).lexically_normal().string();
+            inside.emplace(path, &bytes);
+            result.embedded_paths.insert(path);
+        }
+        const auto read = [&](const std::string& path) {
+            const auto found = inside.find(path);
+            return found == inside.end() ? read_picture(path) : picture_from_bytes(*found->second);
+        };
+        authoring::build(std::move(*draft), test, picture_folder, read, text_width);
     }
     for (authoring::Problem& problem : test.problems) {
         if (strict)
@@ -252,8 +372,8 @@ void write_package(std::ostream& out, const content::Content& c)
 }
 
 // Make's dependency rule: the source depends on the test file and its pictures.
-void write_dependencies(const std::string& depfile, const std::string& output, const std::string& file,
-    const authoring::Source& test)
+void write_dependencies(
+    const std::string& depfile, const std::string& output, const std::string& file, const Checked& test)
 {
     const auto escaped = [](const std::string& path) {
         std::string out;
@@ -268,8 +388,11 @@ void write_dependencies(const std::string& depfile, const std::string& output, c
     };
     std::ofstream out(depfile);
     out << escaped(output) << ": " << escaped(file);
-    for (const std::string& picture : test.picture_paths)
-        out << " \\\n  " << escaped(picture);
+    if (test.file != file)
+        out << " \\\n  " << escaped(test.file);
+    for (const std::string& picture : test.source.picture_paths)
+        if (!test.embedded_paths.contains(picture))
+            out << " \\\n  " << escaped(picture);
     out << '\n';
 }
 
@@ -288,36 +411,59 @@ template <class Write> bool write_file(const std::string& output, Write write)
     return true;
 }
 
-// Writes an imported source as OUT.toml, its pictures copied into the folder
-// OUT-pictures beside it and named there by their own file names.
-bool write_import(const std::string& source, const std::string& output, authoring::Draft draft)
+// Writes an imported source as OUT.toml, its pictures (copied, or written
+// from the bytes the source carries) into the folder OUT-pictures beside it,
+// named there by their own file names; a second picture of the same name
+// gets a number.
+bool write_import(const Checked& test, const std::string& output)
 {
+    authoring::Draft draft = test.draft;
     const std::filesystem::path out(output);
     const std::string pictures = out.stem().string() + "-pictures";
-    const std::filesystem::path from = std::filesystem::path(source).parent_path();
+    const std::filesystem::path from = std::filesystem::path(test.file).parent_path();
+    const std::filesystem::path folder = out.parent_path() / pictures;
     if (!out.parent_path().empty()) {
         std::error_code error;
         std::filesystem::create_directories(out.parent_path(), error);
     }
+    std::map<std::string, std::string> written; // file name in the folder → the picture it holds
     for (authoring::DraftRow& row : draft.rows) {
         if (!row.picture)
             continue;
-        const std::filesystem::path picture = from / *row.picture;
-        const std::filesystem::path folder = out.parent_path() / pictures;
+        const auto inside = draft.embedded_pictures.find(*row.picture);
+        const std::filesystem::path picture = inside != draft.embedded_pictures.end()
+            ? std::filesystem::path(*row.picture)
+            : (from / *row.picture).lexically_normal();
+        const std::string stem = picture.stem().string();
+        const std::string extension = picture.extension().string();
+        std::string name = picture.filename().string();
+        for (int n = 2; written.contains(name) && written[name] != picture.string(); ++n)
+            name = stem + "-" + std::to_string(n) + extension;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        std::filesystem::copy_file(
-            picture, folder / picture.filename(), std::filesystem::copy_options::overwrite_existing, error);
+        if (!written.contains(name)) {
+            if (inside != draft.embedded_pictures.end()) {
+                std::ofstream file(folder / name, std::ios::binary);
+                file << inside->second;
+                if (!file)
+                    error = std::make_error_code(std::errc::io_error);
+            } else {
+                std::filesystem::copy_file(
+                    picture, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+            }
+        }
         if (error) {
-            std::cerr << authoring::located(source,
+            std::cerr << authoring::located(test.file,
                 { row.picture_where.line, row.picture_where.column,
                     "картината " + authoring::in_quotes(*row.picture) + " не може да се запише в "
                         + authoring::in_quotes(folder.string()) + ": проверете мястото и правата" })
                       << '\n';
             return false;
         }
-        row.picture = pictures + "/" + picture.filename().string();
+        written[name] = picture.string();
+        row.picture = pictures + "/" + name;
     }
+    draft.embedded_pictures.clear();
     return write_file(output, [&](std::ostream& file) { file << authoring::to_toml(draft); });
 }
 
@@ -339,6 +485,11 @@ int main(int argc, char* argv[])
 {
     if (argc < 3)
         return usage();
+    // Qt's GUI library measures texts, reads pictures and HTML; it needs no display.
+    qInstallMessageHandler(no_qt_messages);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QGuiApplication qt(qt_argc, argv);
     const std::string command = argv[1];
     std::vector<std::string> files;
     bool strict = false;
@@ -377,7 +528,7 @@ int main(int argc, char* argv[])
     }
     if (command == "import" && files.size() == 2) {
         const auto test = checked(files[0], false, options);
-        if (!test || !write_import(files[0], files[1], test->draft))
+        if (!test || !write_import(*test, files[1]))
             return 1;
         print_summary(files[1], test->source);
         return 0;
@@ -416,7 +567,7 @@ int main(int argc, char* argv[])
         if (!write_file(output, [&](std::ostream& out) { write_package(out, test->source.content); }))
             return 1;
         if (files.size() == 3)
-            write_dependencies(files[2], output, files[0], test->source);
+            write_dependencies(files[2], output, files[0], *test);
         return 0;
     }
     return usage();

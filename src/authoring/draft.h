@@ -13,6 +13,8 @@
 #include "authoring/source.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,9 @@ struct Draft {
     std::optional<Place> layout_where;
     std::array<std::optional<Place>, 2> list_where;
     std::vector<DraftRow> rows;
+    // Pictures the source carries inside it (a question bank's export), by
+    // the file name a row's picture gives: the picture file's bytes.
+    std::map<std::string, std::string> embedded_pictures;
 };
 
 // What the teacher says about a source when importing it: which of its
@@ -66,18 +71,23 @@ struct ImportOptions {
 
 // The formats a test source may come in, recognised by content, then by the
 // file's extension.
-enum class Format { toml, csv, gift };
+enum class Format { toml, csv, gift, moodle_xml, qti };
 Format format_of(std::string_view text, std::string_view path);
+
+// The readers of the XML formats are built on Qt's XML reader, which this
+// library does not link: the caller hands them in (src/authoring/xml).
+using XmlReader = std::function<std::optional<Draft>(
+    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)>;
 
 // The draft of a source in the given format, or nothing after a refusal
 // (added to problems with the reader's other problems).
-std::optional<Draft> read_draft(
-    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
+std::optional<Draft> read_draft(Format format, std::string_view text, std::vector<Problem>& problems,
+    const ImportOptions& options, const XmlReader& read_xml = {});
 
 // Reads a test source in any format and builds it (read_toml for TOML).
 Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
     const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text = {});
+    const TextMeasure& measure_text = {}, const XmlReader& read_xml = {});
 
 // Checks a draft by every rule a test keeps and builds its package into
 // source (whose problems may already hold the reader's own). Picture paths are

@@ -31,6 +31,18 @@ namespace {
 
 Format format_of(std::string_view text, std::string_view path)
 {
+    // XML by its root element.
+    std::string_view head = text.substr(0, 4096);
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.remove_prefix(3);
+    const std::size_t first = head.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && head.substr(first).starts_with("<")) {
+        if (head.find("<quiz") != std::string_view::npos)
+            return Format::moodle_xml;
+        if (head.find("assessmentItem") != std::string_view::npos
+            || head.find("qti-assessment-item") != std::string_view::npos)
+            return Format::qti;
+    }
     // By content first: the marks no other format has at the start of a line.
     bool toml = false;
     bool gift = false;
@@ -56,14 +68,16 @@ Format format_of(std::string_view text, std::string_view path)
         return Format::gift;
     if (extension == "csv" || extension == "tsv")
         return Format::csv;
+    if (extension == "xml")
+        return Format::moodle_xml; // whose reader says what the file is not
     if (extension != "toml" && text.find("->") != std::string_view::npos
         && text.find('{') != std::string_view::npos)
         return Format::gift;
     return Format::toml;
 }
 
-std::optional<Draft> read_draft(
-    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)
+std::optional<Draft> read_draft(Format format, std::string_view text, std::vector<Problem>& problems,
+    const ImportOptions& options, const XmlReader& read_xml)
 {
     std::optional<Draft> draft;
     switch (format) {
@@ -76,6 +90,14 @@ std::optional<Draft> read_draft(
     case Format::gift:
         // The reader takes the title given in place of the question's name.
         return read_gift(text, problems, options);
+    case Format::moodle_xml:
+    case Format::qti:
+        if (!read_xml) {
+            problems.push_back({ 1, 1, "този файл е XML, а тук XML не се чете: използвайте zol_pack" });
+            return std::nullopt;
+        }
+        // The readers take the title given in place of the question's own.
+        return read_xml(format, text, problems, options);
     }
     if (draft && options.title) {
         draft->title = *options.title;
@@ -86,10 +108,12 @@ std::optional<Draft> read_draft(
 }
 
 Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
-    const std::string& picture_folder, const PictureReader& read_picture, const TextMeasure& measure_text)
+    const std::string& picture_folder, const PictureReader& read_picture, const TextMeasure& measure_text,
+    const XmlReader& read_xml)
 {
     Source result;
-    if (std::optional<Draft> draft = read_draft(format_of(text, path), text, result.problems, options))
+    if (std::optional<Draft> draft
+        = read_draft(format_of(text, path), text, result.problems, options, read_xml))
         build(std::move(*draft), result, picture_folder, read_picture, measure_text);
     return result;
 }

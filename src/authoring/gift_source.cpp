@@ -11,6 +11,7 @@
 #include "authoring/gift_source.h"
 
 #include "authoring/encoding.h"
+#include "authoring/questions.h"
 
 #include <algorithm>
 #include <array>
@@ -110,11 +111,6 @@ namespace {
         std::vector<Row> rows;
         std::size_t feedback_at = none; // the first "#" of feedback, dropped
     };
-
-    std::string counted(int n)
-    {
-        return std::to_string(n) + (n == 1 ? " въпрос" : " въпроса");
-    }
 
     void append_utf8(std::string& out, std::uint32_t code)
     {
@@ -613,65 +609,23 @@ namespace {
             parsed.rows = std::move(rows);
         }
 
-        // The name of a question in a list of them: its name, or the start of its text.
-        static std::string name_of(const Parsed& parsed)
-        {
-            std::string name = parsed.title ? *parsed.title : parsed.instructions.value_or("");
-            name = name.substr(0, name.find('\n'));
-            std::size_t characters = 0;
-            for (std::size_t i = 0; i < name.size(); ++i)
-                if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++characters > 40) {
-                    name = name.substr(0, i) + "…";
-                    break;
-                }
-            return name.empty() ? std::string() : " " + in_quotes(name);
-        }
-
         std::optional<Draft> choose(const std::vector<Parsed>& parsed)
         {
-            std::vector<std::size_t> matching;
-            std::vector<std::size_t> others;
-            for (std::size_t i = 0; i < parsed.size(); ++i)
-                (parsed[i].matching ? matching : others).push_back(i);
-            if (!others.empty())
-                warn(questions_[others.front()].start,
-                    (others.size() == 1 ? "1 въпрос не е" : std::to_string(others.size()) + " въпроса не са")
-                        + " за съответствие (отговори „=ляво -> дясно“) и се пропуска"
-                        + (others.size() == 1 ? "" : "т")
-                        + ": тестът се прави от въпрос за съответствие; ако някой трябва да е такъв, "
-                          "запишете отговорите му така");
-            const int count = static_cast<int>(matching.size());
-            if (count == 0) {
-                refuse(0,
-                    "във файла няма въпрос за съответствие: напишете отговорите на въпроса като "
-                    "{ =ляво -> дясно =ляво -> дясно }",
-                    false);
-                return std::nullopt;
+            std::vector<QuestionFound> matching;
+            std::vector<QuestionFound> others;
+            std::vector<std::size_t> matching_index;
+            for (std::size_t i = 0; i < parsed.size(); ++i) {
+                QuestionFound found { lines_.at(questions_[i].start),
+                    parsed[i].title ? *parsed[i].title : parsed[i].instructions.value_or("") };
+                if (parsed[i].matching)
+                    matching_index.push_back(i);
+                (parsed[i].matching ? matching : others).push_back(std::move(found));
             }
-            int chosen = 1;
-            if (options_.question) {
-                chosen = *options_.question;
-                if (chosen < 1 || chosen > count) {
-                    refuse(0,
-                        "--question " + std::to_string(chosen) + ", а във файла "
-                            + (count == 1 ? "има 1 въпрос" : "има " + counted(count))
-                            + " за съответствие: изберете номер от 1 до " + std::to_string(count),
-                        false);
-                    return std::nullopt;
-                }
-            } else if (count > 1) {
-                for (int n = 1; n <= count; ++n) {
-                    const auto k = matching[static_cast<std::size_t>(n - 1)];
-                    refuse(questions_[k].start,
-                        "въпрос " + std::to_string(n) + name_of(parsed[k]) + " на ред "
-                            + line_of(questions_[k].start) + ": във файла има " + counted(count)
-                            + " за съответствие, а тестът се прави от един: изберете го с --question "
-                            + std::to_string(n),
-                        false);
-                }
+            const auto chosen = choose_question(matching, others,
+                "запишете отговорите на въпроса като { =ляво -> дясно =ляво -> дясно }", options_, problems_);
+            if (!chosen)
                 return std::nullopt;
-            }
-            const std::size_t k = matching[static_cast<std::size_t>(chosen - 1)];
+            const std::size_t k = matching_index[*chosen];
             return draft(questions_[k], parsed[k]);
         }
 

@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// The question's name gives the title, its text the instructions, and each
+// subquestion a row: its text the left expression (a picture in it the
+// row's picture, decoded from the file the subquestion carries), its answer
+// the right one. A subquestion without a text is a right expression alone.
+#include "authoring/xml/moodle_source.h"
+
+#include "authoring/questions.h"
+#include "authoring/xml/rich_text.h"
+#include "authoring/xml/xml_tree.h"
+
+#include <QByteArray>
+
+#include <map>
+
+namespace authoring::xml {
+
+namespace {
+
+    constexpr int left_side = 0;
+    constexpr int right_side = 1;
+
+    QString text_of(const Element* element)
+    {
+        const Element* text = element ? element->child(u"text") : nullptr;
+        return text ? text->text : QString();
+    }
+
+    Place text_place(const Element& element)
+    {
+        const Element* text = element.child(u"text");
+        return text ? text->text_where : element.where;
+    }
+
+    bool is_html(const Element& element)
+    {
+        const QString format = element.attribute(u"format");
+        return format.isEmpty() || format == u"html" || format == u"moodle_auto_format";
+    }
+
+    RichText rich_text_of(const Element& element)
+    {
+        if (is_html(element))
+            return plain_text(text_of(&element));
+        RichText plain;
+        plain.text = trimmed(text_of(&element));
+        plain.several_lines = plain.text.find('\n') != std::string::npos;
+        return plain;
+    }
+
+    std::string one_line(const std::string& text)
+    {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? ' ' : c;
+        return out;
+    }
+
+    class Reader {
+    public:
+        Reader(std::vector<Problem>& problems, const ImportOptions& options)
+            : problems_(problems)
+            , options_(options)
+        {
+        }
+
+        std::optional<Draft> read(std::string_view text)
+        {
+            const std::optional<Document> document = read_document(text, problems_);
+            if (!document)
+                return std::nullopt;
+            const Element& root = document->root;
+            if (root.name != u"quiz") {
+                refuse(root.where,
+                    "основният таг е " + in_quotes("<" + root.name.toStdString() + ">")
+                        + ", а въпросите от банка с въпроси започват с „<quiz>“: изнесете въпросите от "
+                          "платформата във формат XML");
+                return std::nullopt;
+            }
+            std::vector<const Element*> matching;
+            std::vector<QuestionFound> found;
+            std::vector<QuestionFound> others;
+            for (const Element* question : root.all(u"question")) {
+                const QString type = question->attribute(u"type");
+                if (type == u"category")
+                    continue;
+                QuestionFound one { question->where, trimmed(text_of(question->child(u"name"))) };
+                if (type == u"matching") {
+                    matching.push_back(question);
+                    found.push_back(std::move(one));
+                } else {
+                    others.push_back(std::move(one));
+                }
+            }
+            const auto chosen = choose_question(found, others,
+                "изберете за него вида „Съответствие“ в банката с въпроси и изнесете въпросите отново",
+                options_, problems_);
+            if (!chosen)
+                return std::nullopt;
+            return draft(*matching[*chosen]);
+        }
+
+    private:
+        void refuse(const Place& where, std::string message)
+        {
+            problems_.push_back({ where.line, where.column, std::move(message) });
+        }
+
+        void warn(const Place& where, std::string message)
+        {
+            problems_.push_back({ where.line, where.column, std::move(message), Severity::warning });
+        }
+
+        Draft draft(const Element& question)
+        {
+            Draft draft;
+            const Element* name = question.child(u"name");
+            if (options_.title) {
+                draft.title = options_.title;
+            } else if (name) {
+                draft.title = one_line(trimmed(text_of(name)));
+                draft.title_where = text_place(*name);
+            }
+            if (const Element* text = question.child(u"questiontext")) {
+                const RichText instructions = rich_text_of(*text);
+                if (!instructions.text.empty()) {
+                    draft.instructions = instructions.text;
+                    draft.instructions_where = text_place(*text);
+                }
+                if (!instructions.images.empty())
+                    warn(text_place(*text), question_picture);
+            }
+            for (const char* old : { "image", "image_base64" })
+                if (const Element* image = question.child(QString::fromLatin1(old));
+                    image && !image->text.trimmed().isEmpty()) {
+                    warn(image->where, question_picture);
+                    break;
+                }
+            dropped(question);
+            for (const Element* subquestion : question.all(u"subquestion"))
+                add_row(draft, *subquestion);
+            return draft;
+        }
+
+        // What the program has no place for is dropped, one warning for each kind.
+        void dropped(const Element& question)
+        {
+            if (const Element* feedback = question.child(u"generalfeedback");
+                feedback && !plain_text(text_of(feedback)).text.empty())
+                warn(feedback->where,
+                    "общата обратна връзка се пропуска: тестът показва само проверката на двойките; ако "
+                    "нещо от нея е нужно, сложете го в указанията");
+            for (const char* kind : { "correctfeedback", "partiallycorrectfeedback", "incorrectfeedback" })
+                if (const Element* feedback = question.child(QString::fromLatin1(kind));
+                    feedback && !plain_text(text_of(feedback)).text.empty()) {
+                    warn(feedback->where,
+                        "обратната връзка за верен, частично верен и грешен отговор се пропуска: тестът сам "
+                        "казва за всяка двойка дали е вярна и колко от двойките са верни");
+                    break;
+                }
+            if (const Element* hint = question.child(u"hint"))
+                warn(hint->where,
+                    "подсказките се пропускат: в теста няма повторни опити с подсказка; ако някоя е нужна, "
+                    "сложете я в обяснението на левия израз");
+            if (const Element* penalty = question.child(u"penalty");
+                penalty && penalty->text.trimmed().toDouble() != 0)
+                warn(penalty->where,
+                    "наказанието за повторен опит се пропуска: тестът оценява двойките, които ученикът е "
+                    "записал, без наказание");
+            if (const Element* grade = question.child(u"defaultgrade");
+                grade && grade->text.trimmed().toDouble() != 1)
+                warn(grade->where, "точките на въпроса се пропускат: тестът дава процента на верните двойки");
+            if (const Element* shuffle = question.child(u"shuffleanswers"))
+                warn(shuffle->where,
+                    "разбъркването на отговорите се пропуска: тестът показва двата списъка подредени по "
+                    "азбучен ред");
+        }
+
+        void add_row(Draft& draft, const Element& subquestion)
+        {
+            const Element* answer = subquestion.child(u"answer");
+            DraftRow row;
+            row.where = subquestion.where;
+            row.text_where[left_side] = text_place(subquestion);
+            row.text_where[right_side] = answer ? text_place(*answer) : subquestion.where;
+            const RichText left = rich_text_of(subquestion);
+            const RichText right = answer ? rich_text_of(*answer) : RichText {};
+            if (!right.images.empty())
+                refuse(row.text_where[right_side],
+                    "картина в отговор: тестът показва картини само до левите изрази; махнете картината от "
+                    "отговора");
+            std::string left_text = one_line(left.text);
+            if (!left.images.empty()) {
+                const Image& image = left.images.front();
+                if (left.images.size() > 1)
+                    warn(row.text_where[left_side],
+                        "подвъпросът има " + std::to_string(left.images.size())
+                            + " картини, а до левия израз стои една: взима се първата; махнете другите");
+                if (left_text.empty()) {
+                    if (image.alt.empty()) {
+                        refuse(row.text_where[left_side],
+                            "подвъпросът е само картина, без текст и без описание на картината (alt): в "
+                            "списъка трябва да стои текст; напишете текст в подвъпроса или описание на "
+                            "картината");
+                        row.side_refused = true;
+                    }
+                    left_text = image.alt;
+                }
+                place_picture(draft, row, subquestion, image);
+            }
+            if (left.several_lines)
+                warn(row.text_where[left_side],
+                    "подвъпросът е на няколко реда, а изразът се показва на един: редовете се сливат с "
+                    "интервал; проверете дали смисълът се пази");
+            if (left.raised_or_lowered || right.raised_or_lowered)
+                warn(row.text_where[left.raised_or_lowered ? left_side : right_side],
+                    "горен или долен индекс в израз: в списъка той стои на реда като обикновен текст (m2 "
+                    "вместо m²); напишете го със знаците за индекс (², ³, ₂) или с думи");
+            std::string right_text = one_line(right.text);
+            if (right.several_lines)
+                warn(row.text_where[right_side],
+                    "отговорът е на няколко реда, а изразът се показва на един: редовете се сливат с "
+                    "интервал; проверете дали смисълът се пази");
+            if (left_text.empty() && !row.side_refused) {
+                if (right_text.empty())
+                    return; // an empty slot of the question's form
+                row.text[right_side] = right_text;
+                draft.rows.push_back(std::move(row));
+                return;
+            }
+            row.text[left_side] = left_text;
+            if (right_text.empty()) {
+                refuse(row.text_where[right_side],
+                    "подвъпросът " + in_quotes(left_text)
+                        + " няма отговор: напишете отговора му или махнете подвъпроса");
+                return;
+            }
+            const auto [first, inserted] = answered_.emplace(right_text, row.text_where[right_side]);
+            if (!inserted) {
+                refuse(row.text_where[right_side],
+                    "отговорът " + in_quotes(right_text) + " е верен и за подвъпроса на ред "
+                        + std::to_string(first->second.line)
+                        + ": в теста всеки десен израз е верен само за един ляв; направете отговорите "
+                          "различни или махнете единия подвъпрос");
+                return;
+            }
+            row.text[right_side] = right_text;
+            draft.rows.push_back(std::move(row));
+        }
+
+        // The picture of a subquestion: a file it carries, named in the text
+        // as "@@PLUGINFILE@@/name".
+        void place_picture(Draft& draft, DraftRow& row, const Element& subquestion, const Image& image)
+        {
+            const Place where = row.text_where[left_side];
+            static constexpr std::string_view plugin_file = "@@PLUGINFILE@@/";
+            if (!image.source.starts_with(plugin_file)) {
+                refuse(where,
+                    "картината " + in_quotes(image.source)
+                        + " не е във файла (тестът не чете картини от интернет): качете я в подвъпроса в "
+                          "платформата и изнесете въпросите отново");
+                return;
+            }
+            const std::string name = unescaped_url(image.source.substr(plugin_file.size()));
+            const Element* file = nullptr;
+            for (const Element* candidate : subquestion.all(u"file"))
+                if (candidate->attribute(u"name").toStdString() == name)
+                    file = candidate;
+            if (!file) {
+                refuse(where,
+                    "картината " + in_quotes(name)
+                        + " липсва във файла: качете я отново в подвъпроса в платформата и изнесете "
+                          "въпросите "
+                          "отново");
+                return;
+            }
+            const auto decoded = QByteArray::fromBase64Encoding(
+                file->text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded || decoded.decoded.isEmpty()) {
+                refuse(file->text_where,
+                    "картината " + in_quotes(name)
+                        + " е записана повредена (base64): изнесете въпросите от платформата отново");
+                return;
+            }
+            std::string bytes = decoded.decoded.toStdString();
+            // Stored by its own file name; another picture of the same name gets a number.
+            std::string base = name.substr(name.find_last_of("/\\") + 1);
+            if (base.empty() || base == "." || base == "..")
+                base = "kartina";
+            const std::size_t dot = base.find_last_of('.');
+            const std::size_t stem = dot == std::string::npos || dot == 0 ? base.size() : dot;
+            std::string stored = base;
+            for (int n = 2;; ++n) {
+                const auto found = draft.embedded_pictures.find(stored);
+                if (found == draft.embedded_pictures.end() || found->second == bytes)
+                    break;
+                stored = base.substr(0, stem) + "-" + std::to_string(n) + base.substr(stem);
+            }
+            draft.embedded_pictures[stored] = std::move(bytes);
+            row.picture = stored;
+            row.picture_where = where;
+        }
+
+        static constexpr const char* question_picture
+            = "картината в текста на въпроса се пропуска: тестът показва картини само до левите изрази; ако "
+              "е за някой от тях, сложете я в неговия подвъпрос";
+
+        std::vector<Problem>& problems_;
+        const ImportOptions& options_;
+        std::map<std::string, Place> answered_;
+    };
+
+} // namespace
+
+std::optional<Draft> read_moodle_xml(
+    std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)
+{
+    return Reader(problems, options).read(text);
+}
+
+} // namespace authoring::xml

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
+//
+// An XML file read whole by Qt's XML reader into a small tree whose elements
+// know where they stand in the file, so that the readers of the formats
+// built on XML can say where a problem is.
+#pragma once
+
+#include "authoring/draft.h"
+#include "authoring/problem.h"
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace authoring::xml {
+
+struct Element {
+    QString name; // the local name, without a namespace
+    QXmlStreamAttributes attributes;
+    Place where; // its "<"
+    Place text_where; // where what it holds begins
+    QString text; // the character data directly inside (CDATA and entities read)
+    qsizetype inner_from = 0; // the markup it holds, as offsets into the file's text
+    qsizetype inner_to = 0;
+    std::vector<Element> children;
+
+    // The first child of that name, or nothing.
+    const Element* child(QStringView child_name) const;
+    std::vector<const Element*> all(QStringView child_name) const;
+    // The value of an attribute, without a namespace; empty without one.
+    QString attribute(QStringView attribute_name) const;
+    bool has_attribute(QStringView attribute_name) const;
+};
+
+struct Document {
+    QString text; // the file, decoded
+    Element root;
+
+    // The markup inside an element, as written (tags and entities unread).
+    QString inner(const Element& element) const
+    {
+        return text.mid(element.inner_from, element.inner_to - element.inner_from);
+    }
+};
+
+// The file as a tree, or nothing after a refusal added to problems: the file
+// is not UTF-8, not well-formed XML, or nested deeper than any test needs.
+std::optional<Document> read_document(std::string_view text, std::vector<Problem>& problems);
+
+} // namespace authoring::xml
