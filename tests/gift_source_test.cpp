@@ -9,6 +9,7 @@
 // loop feeds it mutations of the same files (ZOL_FUZZ_FILES of them).
 #include "authoring/gift_source.h"
 #include "authoring/source.h"
+#include "draft_text.h"
 #include "support.h"
 
 #include <fstream>
@@ -23,38 +24,10 @@ using authoring::GiftOptions;
 using authoring::Place;
 using authoring::Problem;
 
-std::string at(const Place& place)
-{
-    return std::to_string(place.line) + ":" + std::to_string(place.column);
-}
-
-// "2:1 2:2 Дунав | 2:11 Черно море": where the row begins, then each side
-// with its place; "-" for a side that is not there.
-std::vector<std::string> rows_of(const Draft& draft)
-{
-    std::vector<std::string> rows;
-    for (const authoring::DraftRow& row : draft.rows) {
-        std::string line = at(row.where);
-        for (std::size_t side = 0; side < 2; ++side) {
-            line += side == 0 ? " " : " | ";
-            line += row.text[side] ? at(row.text_where[side]) + " " + *row.text[side] : "-";
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-// "1:3 text" or "-".
-std::string placed(const std::optional<std::string>& text, const Place& where)
-{
-    return text ? at(where) + " " + *text : "-";
-}
-
-// A problem as "LINE:COLUMN: грешка|внимание: message".
-std::string shown(const Problem& problem)
-{
-    return authoring::located("", problem).substr(1);
-}
+using zt::at;
+using zt::placed;
+using zt::rows_of;
+using zt::shown;
 
 struct Case {
     const char* meaning;

@@ -36,15 +36,17 @@ namespace {
         return text ? text->text_where : element.where;
     }
 
-    bool is_html(const Element& element)
+    // A subquestion's text is HTML unless it says otherwise; an answer is
+    // plain text unless it says it is HTML.
+    bool is_html(const Element& element, bool by_default)
     {
         const QString format = element.attribute(u"format");
-        return format.isEmpty() || format == u"html" || format == u"moodle_auto_format";
+        return format.isEmpty() ? by_default : format == u"html" || format == u"moodle_auto_format";
     }
 
-    RichText rich_text_of(const Element& element)
+    RichText rich_text_of(const Element& element, bool html_by_default = true)
     {
-        if (is_html(element))
+        if (is_html(element, html_by_default))
             return plain_text(text_of(&element));
         RichText plain;
         plain.text = trimmed(text_of(&element));
@@ -188,7 +190,7 @@ namespace {
             row.text_where[left_side] = text_place(subquestion);
             row.text_where[right_side] = answer ? text_place(*answer) : subquestion.where;
             const RichText left = rich_text_of(subquestion);
-            const RichText right = answer ? rich_text_of(*answer) : RichText {};
+            const RichText right = answer ? rich_text_of(*answer, false) : RichText {};
             if (!right.images.empty())
                 refuse(row.text_where[right_side],
                     "картина в отговор: тестът показва картини само до левите изрази; махнете картината от "

@@ -11,6 +11,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace authoring::xml {
 
 namespace {
@@ -21,6 +23,29 @@ namespace {
     {
         return { static_cast<int>(reader.lineNumber()), static_cast<int>(reader.columnNumber()) + 1 };
     }
+
+    // Lines and columns (from 1) of offsets into the text. The reader's own
+    // position may stand a character ahead, where it had to look on to end
+    // a token; the places of tags are found from the tags' own characters.
+    class Lines {
+    public:
+        explicit Lines(const QString& text)
+        {
+            starts_.push_back(0);
+            for (qsizetype i = 0; i < text.size(); ++i)
+                if (text[i] == QLatin1Char('\n'))
+                    starts_.push_back(i + 1);
+        }
+
+        Place at(qsizetype offset) const
+        {
+            const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+            return { static_cast<int>(after - starts_.begin()), static_cast<int>(offset - *(after - 1)) + 1 };
+        }
+
+    private:
+        std::vector<qsizetype> starts_;
+    };
 
     std::string xml_problem(const QXmlStreamReader& reader)
     {
@@ -85,30 +110,40 @@ std::optional<Document> read_document(std::string_view text, std::vector<Problem
     document.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (document.text.startsWith(QChar(0xFEFF)))
         document.text.remove(0, 1);
-    QXmlStreamReader reader(document.text);
+    const QString& source = document.text;
+    const Lines lines(source);
+    QXmlStreamReader reader(source);
     std::vector<Element*> open;
     bool root_done = false;
     const auto refuse = [&](Place where, std::string message) {
         problems.push_back({ where.line, where.column, std::move(message), Severity::refusal, true });
         return std::nullopt;
     };
+    qsizetype run_start = 0; // where the current run of character data began
+    bool in_run = false;
     while (true) {
-        const Place before = place_of(reader);
-        const qsizetype offset = reader.characterOffset();
+        const qsizetype before = reader.characterOffset();
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Invalid || reader.hasError())
-            return refuse(place_of(reader), xml_problem(reader));
+        if (token == QXmlStreamReader::Invalid || reader.hasError()) {
+            // An unknown entity is shown where it begins, not where the reader stopped.
+            const qsizetype stop = std::min(reader.characterOffset(), source.size());
+            const qsizetype entity = source.lastIndexOf(QLatin1Char('&'), std::max<qsizetype>(0, stop - 1));
+            const bool at_entity = reader.errorString().contains(QLatin1String("ntity")) && entity >= 0;
+            return refuse(at_entity ? lines.at(entity) : place_of(reader), xml_problem(reader));
+        }
         if (token == QXmlStreamReader::EndDocument)
             break;
+        const qsizetype after = std::min(reader.characterOffset(), source.size());
         if (token == QXmlStreamReader::StartElement) {
+            const qsizetype start = std::max<qsizetype>(0, source.lastIndexOf(QLatin1Char('<'), after - 1));
             if (open.size() >= max_depth)
-                return refuse(before,
+                return refuse(lines.at(start),
                     "таговете са вложени повече от " + std::to_string(max_depth)
                         + " нива един в друг: файлът не е тест; проверете го");
             Element* element = nullptr;
             if (open.empty()) {
                 if (root_done)
-                    return refuse(before, "втори основен таг: XML файлът има само един");
+                    return refuse(lines.at(start), "втори основен таг: XML файлът има само един");
                 element = &document.root;
                 root_done = true;
             } else {
@@ -117,19 +152,42 @@ std::optional<Document> read_document(std::string_view text, std::vector<Problem
             }
             element->name = reader.name().toString();
             element->attributes = reader.attributes();
-            element->where = before;
-            element->text_where = place_of(reader);
-            element->inner_from = reader.characterOffset();
+            element->where = lines.at(start);
+            element->text_where = lines.at(after);
+            element->inner_from = after;
+            // An empty element ("<x/>") holds nothing.
+            element->inner_to = after >= 2 && source[after - 2] == QLatin1Char('/') ? after : -1;
             open.push_back(element);
         } else if (token == QXmlStreamReader::EndElement) {
             if (!open.empty()) {
-                open.back()->inner_to = offset;
+                Element& element = *open.back();
+                if (element.inner_to < 0)
+                    element.inner_to
+                        = std::max(element.inner_from, source.lastIndexOf(QLatin1String("</"), after - 1));
                 open.pop_back();
             }
-        } else if (token == QXmlStreamReader::Characters && !open.empty()) {
+        }
+        // The reader's offset may stand a character ahead after character
+        // data; the start of a run of it is the end of a tag, which it is not.
+        if (token == QXmlStreamReader::Characters && !in_run)
+            run_start = std::min(before, source.size());
+        in_run = token == QXmlStreamReader::Characters;
+        if (token == QXmlStreamReader::Characters && !open.empty()) {
             Element& element = *open.back();
             if (element.text.trimmed().isEmpty() && !reader.isWhitespace()) {
-                element.text_where = before;
+                // The text is shown where its first character stands (inside a
+                // CDATA section, after its opening).
+                qsizetype first = run_start;
+                static const QLatin1String cdata("<![CDATA[");
+                while (first < source.size()) {
+                    if (source[first].isSpace())
+                        ++first;
+                    else if (QStringView(source).sliced(first).startsWith(cdata))
+                        first += cdata.size();
+                    else
+                        break;
+                }
+                element.text_where = lines.at(first);
                 element.text.clear();
             }
             element.text += reader.text();
