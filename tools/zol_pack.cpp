@@ -193,7 +193,7 @@ std::optional<Checked> checked_folder(
     if (matching.empty()) {
         print(folder,
             questions.empty()
-                ? "това е папка без въпроси в XML: посочете файла на теста в нея"
+                ? "това е папка, а не файл: посочете файла на теста в нея"
                 : "в папката няма въпрос за съответствие между два списъка (matchInteraction): тестът се "
                   "прави само от такъв въпрос",
             authoring::Severity::refusal);
@@ -523,7 +523,7 @@ int main(int argc, char* argv[])
         const auto test = checked(files[0], strict, options);
         if (!test)
             return 1;
-        print_summary(files[0], test->source);
+        print_summary(test->file, test->source);
         return 0;
     }
     if (command == "import" && files.size() == 2) {

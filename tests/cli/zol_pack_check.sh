@@ -59,4 +59,29 @@ expect 0 "vnos/stolici.toml: леви изрази: 7, десни изрази: 
 "$pack" import reki.gift vnos/reki.toml >import.out 2>&1 || fail "zol_pack import reki.gift: $(cat import.out)"
 expect 0 "vnos/reki.toml: леви изрази: 7, десни изрази: 8, верни двойки: 7" vnos/reki.toml
 grep -qx 'title = "Реки и морета"' vnos/reki.toml || fail "zol_pack import reki.gift: the title"
+
+# A question bank's XML carries its pictures: the import writes them out.
+cp "$root/examples/import/figuri.xml" "$root/examples/import/vrahove.xml" .
+"$pack" import figuri.xml vnos/figuri-xml.toml >import.out 2>&1 || fail "zol_pack import figuri.xml: $(cat import.out)"
+[ "$(ls vnos/figuri-xml-pictures | wc -l)" -eq 6 ] || fail "zol_pack import figuri.xml: pictures $(ls vnos/figuri-xml-pictures)"
+expect 0 "vnos/figuri-xml.toml: леви изрази: 6, десни изрази: 7, верни двойки: 6, с обяснение: 0, с картина: 6" \
+  vnos/figuri-xml.toml
+# An item of the interchange format, alone and in the folder of an unpacked
+# package beside another question; several are listed, --question picks.
+"$pack" import vrahove.xml vnos/vrahove.toml >import.out 2>&1 || fail "zol_pack import vrahove.xml: $(cat import.out)"
+expect 0 "vnos/vrahove.toml: леви изрази: 5, десни изрази: 6, верни двойки: 5" vnos/vrahove.toml
+mkdir -p paket/items
+cp vrahove.xml paket/items/1.xml
+sed 's/title="[^"]*"/title="Втори"/' vrahove.xml >paket/items/2.xml
+printf '<?xml version="1.0"?>\n<assessmentItem title="Избор"><itemBody><choiceInteraction/></itemBody></assessmentItem>\n' \
+  >paket/items/0.xml
+printf '<manifest/>\n' >paket/imsmanifest.xml
+expect 1 "paket/items/0.xml:1:1: внимание: 1 въпрос в папката не е за съответствие" paket
+listed="$("$pack" check paket 2>&1 || true)"
+grep -qF "paket/items/2.xml:1:1: грешка: въпрос 2 „Втори“: в папката има 2 въпроса за съответствие" <<<"$listed" \
+  || fail "zol_pack check paket: the questions listed: $listed"
+expect 0 "paket/items/0.xml:1:1: внимание: 1 въпрос в папката не е за съответствие" --question 2 paket
+[ "$("$pack" check --question 2 paket 2>/dev/null)" = "paket/items/2.xml: леви изрази: 5, десни изрази: 6, верни двойки: 5, с обяснение: 0, с картина: 0" ] \
+  || fail "zol_pack check --question 2 paket"
+
 echo "zol_pack check and import: every case as expected"
