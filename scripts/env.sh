@@ -58,26 +58,65 @@ build_checker() {
 # package name, build/test-STEM-HASH). Sets test_build and test_program.
 # --package refuses a source without a package name. Messages name FILE as
 # given, relative to the current folder.
+# parse_test_arguments ARGS...: the test source and the options that choose
+# from it (--question N, --title TEXT), as test_file and test_options.
+parse_test_arguments() {
+  test_file="" test_options=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --question | --title)
+        if [ $# -lt 2 ]; then
+          echo "$1 иска стойност" >&2
+          return 2
+        fi
+        test_options+=("$1" "$2")
+        shift 2
+        ;;
+      *)
+        if [ -n "$test_file" ]; then
+          echo "един файл на тест, а не „$test_file“ и „$1“" >&2
+          return 2
+        fi
+        test_file="$1"
+        shift
+        ;;
+    esac
+  done
+}
+
+# prepare_test FILE [--package] [OPTIONS...]: checks the test source (any
+# format; OPTIONS as zol_pack takes them) and configures the build of its
+# program in test_build, named test_program.
 prepare_test() {
-  local file="$1" mode="${2:-}" description name version menu stem
+  local file="$1" mode="" description name version menu stem
+  shift
+  if [ "${1:-}" = "--package" ]; then
+    mode="--package"
+    shift
+  fi
   build_checker
-  description="$("$root/build/release/zol_pack" describe $mode "$file")" || return 1
+  description="$("$root/build/release/zol_pack" describe $mode "$@" "$file")" || return 1
   { read -r name; read -r version; read -r menu; } <<<"$description"
   if [ -n "$name" ]; then
     test_build="$root/build/test-$name"
     test_program="zol-$name"
   else
-    stem="$(basename "$file" .toml | tr -c 'A-Za-z0-9-' '-' | cut -c1-40)"
+    stem="$(basename "$file" | tr -c 'A-Za-z0-9-' '-' | cut -c1-40)"
     test_build="$root/build/test-$stem-$(realpath -- "$file" | md5sum | cut -c1-8)"
     test_program="zol"
   fi
-  configure_test_build "$test_build" "$file" "$name" "$version" "$menu"
+  local question="" title=""
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --question) question="$2" ;;
+      --title) title="$2" ;;
+    esac
+    shift 2
+  done
+  configure_test_build "$test_build" "$file" "$name" "$version" "$menu" "$question" "$title"
 }
 
-# configure_test_build DIR FILE NAME VERSION MENU: a Release build of the
-# program with the test in FILE. A word changed in FILE rebuilds in well
-# under a second: Ninja finds what changed without walking the whole tree,
-# and lld links much faster than the default linker.
+# configure_test_build DIR FILE NAME VERSION MENU [QUESTION] [TITLE]
 configure_test_build() {
   local dir="$1" file="$2" options=()
   if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
@@ -85,13 +124,10 @@ configure_test_build() {
   fi
   command -v ld.lld >/dev/null && options+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
   cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF "${options[@]}" \
-    -DZOL_TEST_FILE="$(realpath -- "$file")" -DZOL_PACKAGE_NAME="$3" \
-    -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5" >/dev/null
+    -DZOL_TEST_FILE="$(realpath -- "$file")" -DZOL_TEST_QUESTION="${6:-}" -DZOL_TEST_TITLE="${7:-}" \
+    -DZOL_PACKAGE_NAME="$3" -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5" >/dev/null
 }
 
-# build_quietly DIR [TARGET...]: builds, and shows only the checker's
-# refusals (FILE:LINE:COLUMN: грешка: …; prepare_test has shown the warnings
-# already), or everything when the build fails without one.
 build_quietly() {
   local dir="$1" log status=0
   shift
