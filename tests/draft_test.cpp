@@ -31,17 +31,23 @@ authoring::DraftRow row(std::optional<std::string> left, std::optional<std::stri
     return r;
 }
 
-authoring::Source built(const authoring::Draft& draft)
+authoring::Draft titled(std::string title)
+{
+    authoring::Draft draft;
+    draft.title = std::move(title);
+    return draft;
+}
+
+authoring::Source built(authoring::Draft draft)
 {
     authoring::Source source;
-    authoring::build(draft, source, "/t", square);
+    authoring::build(std::move(draft), source, "/t", square);
     return source;
 }
 
 TEST(Draft, ItsTomlBuildsTheSamePackage)
 {
-    authoring::Draft d;
-    d.title = "Кавички \" и \\ в заглавието";
+    authoring::Draft d = titled("Кавички \" и \\ в заглавието");
     d.name = "kavichki";
     d.version = "2.0";
     d.instructions = "първи ред с \"кавички\"\r\nвтори ред \\ с черта \n\"\"\" и накрая\n";
@@ -71,8 +77,7 @@ TEST(Draft, ItsTomlBuildsTheSamePackage)
 
 TEST(Draft, TheRulesSpeakOfThePlacesTheSourceGave)
 {
-    authoring::Draft d;
-    d.title = "Столици";
+    authoring::Draft d = titled("Столици");
     d.rows.push_back(row("София", "България", 7));
     d.rows.push_back(row("Атина", "Гърция", 9));
     d.rows.push_back(row("София", "Италия", 12));

@@ -230,10 +230,13 @@ TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
                                "[[pair]]\nleft = \"Нил\"\nright = \"Средиземно море\"\n"
                                "[[pair]]\nright = \"Червено море\"\n",
             "/t", no_picture);
-    // An escaped line break in an expression is refused as in TOML, at its place in each file.
+    // An escaped line break in an expression is refused as in TOML, at its
+    // place in each file and in the words of each.
     ASSERT_EQ(gift.problems.size(), 1U);
     ASSERT_EQ(toml.problems.size(), 1U);
-    EXPECT_EQ(gift.problems[0].message, toml.problems[0].message);
+    EXPECT_EQ(gift.problems[0].message.rfind("десният израз съдържа нов ред", 0), 0U)
+        << gift.problems[0].message;
+    EXPECT_EQ(toml.problems[0].message.rfind("стойността на „right“ съдържа нов ред", 0), 0U);
     EXPECT_EQ(at({ gift.problems[0].line, gift.problems[0].column }), "5:10");
 
     const authoring::Source fixed

@@ -120,16 +120,27 @@ namespace {
                 warn(where, std::move(message));
         }
 
-        // A text shown as one item: not empty and on one line.
+        // "този [[pair]]", "този ред", "този подвъпрос".
+        std::string this_row() const { return "този " + d_.row_name; }
+
+        // A text shown as one item: not empty and on one line. key is the
+        // TOML key, which names the value in a TOML source.
         void check_item_text(const std::string& text, const Place& where, std::string_view key)
         {
+            const int side = key == side_key[right_side] ? right_side : left_side;
+            const bool title = key == "title";
             if (text.empty())
                 problem(at(where,
-                    "стойността на " + in_quotes(key)
-                        + " е празна: впишете текста между кавичките или махнете реда"));
+                    d_.toml ? "стойността на " + in_quotes(key)
+                            + " е празна: впишете текста между кавичките или махнете реда"
+                        : title ? std::string("заглавието е празно: дайте заглавие с --title „…“")
+                                : std::string(side_the[side]) + " израз е празен: впишете го или махнете "
+                            + this_row()));
             else if (has_line_break(text))
                 problem(at(where,
-                    "стойността на " + in_quotes(key)
+                    (d_.toml        ? "стойността на " + in_quotes(key)
+                            : title ? std::string("заглавието")
+                                    : std::string(side_the[side]) + " израз")
                         + " съдържа нов ред: текстът се показва на един ред; махнете новия ред"));
         }
 
@@ -166,7 +177,9 @@ namespace {
                 check_item_text(*d_.title, d_.title_where, "title");
                 check_title(*d_.title, d_.title_where);
             } else if (!d_.title_refused) {
-                problem({ 1, 1, "тестът няма заглавие: напишете title = \"…\" в началото на файла" });
+                problem({ 1, 1,
+                    d_.toml ? "тестът няма заглавие: напишете title = \"…\" в началото на файла"
+                            : "тестът няма заглавие: дайте му заглавие с --title „…“" });
             }
             if (d_.instructions)
                 check_looks(*d_.instructions, d_.instructions_where, "указанията", true);
@@ -222,7 +235,10 @@ namespace {
                     alone[right_side].push_back(&row);
                 else if (!row.side_refused)
                     problem(at(row.where,
-                        "този [[pair]] няма нито „left“, нито „right“: допишете израз или махнете реда"));
+                        d_.toml
+                            ? "този [[pair]] няма нито „left“, нито „right“: допишете израз или махнете реда"
+                            : this_row()
+                                + " няма нито ляв, нито десен израз: допишете израз или го махнете"));
             }
             result_.correct_combinations = static_cast<int>(paired.size());
             if (!alone[left_side].empty() && !alone[right_side].empty()) {
@@ -232,11 +248,11 @@ namespace {
                 const DraftRow& later = left_first ? first_right : first_left;
                 const DraftRow& earlier = left_first ? first_left : first_right;
                 problem(at(later.where,
-                    std::string("този [[pair]] има само ") + (left_first ? "десен" : "ляв")
-                        + " израз, а редът на ред " + std::to_string(earlier.where.line) + " има само "
-                        + (left_first ? "ляв" : "десен")
+                    this_row() + " има само " + (left_first ? "десен" : "ляв") + " израз, а този на ред "
+                        + std::to_string(earlier.where.line) + " има само " + (left_first ? "ляв" : "десен")
                         + ": изрази без двойка може да има само от едната страна, иначе двата биха се "
-                          "свързали по позиция; махнете единия или ги запишете в един [[pair]]"));
+                          "свързали по позиция; махнете единия или "
+                        + (d_.toml ? "ги запишете в един [[pair]]" : "ги свържете в една двойка")));
             }
 
             std::array<std::vector<const DraftRow*>, 2> sides;
@@ -282,8 +298,9 @@ namespace {
             const std::string key = side_key[side];
             if (rows.empty())
                 problem({ 1, 1,
-                    std::string("тестът няма нито един ") + (side == left_side ? "ляв" : "десен")
-                        + " израз: напишете " + key + " = \"…\" в някой [[pair]]" });
+                    std::string("тестът няма нито един ") + (side == left_side ? "ляв" : "десен") + " израз: "
+                        + (d_.toml ? "напишете " + key + " = \"…\" в някой [[pair]]"
+                                   : std::string("добавете поне една двойка")) });
             if (rows.size() > static_cast<std::size_t>(max_expressions))
                 problem(at(rows[max_expressions]->text_where[side],
                     "повече от " + std::to_string(max_expressions) + " " + side_plural[side]
@@ -330,8 +347,9 @@ namespace {
                 const int width = measure_text_(text);
                 if (width <= shown_pixels)
                     continue;
-                const std::string widen
-                    = "увеличете втората стойност на " + in_quotes(list_key[side]) + " в [layout]";
+                const std::string widen = (d_.toml ? "" : "внесете теста в TOML (scripts/import) и ")
+                    + std::string("увеличете втората стойност на ") + in_quotes(list_key[side])
+                    + " в [layout]";
                 warn(row->text_where[side],
                     std::string(side_the[side]) + " израз " + in_quotes(text) + " е широк "
                         + std::to_string(width) + " пиксела, а " + side_the[side] + " списък показва "
@@ -352,9 +370,13 @@ namespace {
                                                                     : "картина";
             if (!row.text[left_side]) {
                 problem(at(where,
-                    "този ред има " + what
+                    this_row() + " има " + what
                         + ", но няма ляв израз: обясненията и картините са на левите изрази; добавете "
-                          "„left“ или махнете реда"));
+                        + (d_.toml ? std::string("„left“ или махнете реда")
+                                   : std::string("ляв израз или махнете ")
+                                    + (has_explanation && has_picture ? "обяснението и картината"
+                                            : has_explanation         ? "обяснението"
+                                                                      : "картината"))));
                 return;
             }
             const int k = left_number_.at(&row);

@@ -359,6 +359,8 @@ std::optional<Draft> read_csv(
     });
 
     Draft draft;
+    draft.toml = false;
+    draft.row_name = "ред";
     draft.title = options.title;
     bool first = true;
     for (const Record& record : *records) {

@@ -43,6 +43,11 @@ struct DraftRow {
 };
 
 struct Draft {
+    // How messages name the pieces of the source: a TOML source by its keys
+    // ("left", "[[pair]]"), another by what the teacher sees in it (a row of
+    // a sheet, a subquestion); row_name is masculine ("този ред").
+    bool toml = true;
+    std::string row_name = "[[pair]]";
     std::optional<std::string> title;
     Place title_where;
     bool title_refused = false; // written but unreadable: no further message

@@ -120,6 +120,8 @@ namespace {
         Draft draft(const Element& question)
         {
             Draft draft;
+            draft.toml = false;
+            draft.row_name = "подвъпрос";
             const Element* name = question.child(u"name");
             if (options_.title) {
                 draft.title = options_.title;

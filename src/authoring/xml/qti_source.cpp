@@ -189,6 +189,8 @@ namespace {
         std::optional<Draft> draft(const Element& root, const Element& body, const Element& match)
         {
             Draft draft;
+            draft.toml = false;
+            draft.row_name = "избор";
             if (options_.title) {
                 draft.title = options_.title;
             } else if (root.has_attribute(u"title")) {
