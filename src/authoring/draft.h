@@ -74,6 +74,12 @@ struct ImportOptions {
     std::optional<std::string> title;
 };
 
+// What an importer says of an expression whose HTML raised or lowered some
+// of its text: the list shows it on the line.
+inline constexpr const char* index_lost_warning
+    = "горен или долен индекс в израз: в списъка той стои на реда като обикновен текст (m2 вместо m²); "
+      "напишете го със знаците за индекс (², ³, ₂) или с думи";
+
 // The formats a test source may come in, recognised by content, then by the
 // file's extension.
 enum class Format { toml, csv, gift, moodle_xml, qti };

@@ -107,6 +107,7 @@ namespace {
             std::size_t at;
             std::array<std::optional<std::string>, 2> text;
             std::array<std::size_t, 2> text_at;
+            std::array<bool, 2> raised_or_lowered {}; // HTML <sup> or <sub> made plain
         };
         std::vector<Row> rows;
         std::size_t feedback_at = none; // the first "#" of feedback, dropped
@@ -542,6 +543,14 @@ namespace {
             return html_as_plain_text(html_of(text, begin, end));
         }
 
+        // True for HTML with a superscript or a subscript.
+        static bool raises_or_lowers(std::string html)
+        {
+            std::transform(html.begin(), html.end(), html.begin(),
+                [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            return html.find("<sup") != std::string::npos || html.find("<sub") != std::string::npos;
+        }
+
         // The characters as HTML; an escaped line break is a line break there too.
         static std::string html_of(const Text& text, std::size_t begin, std::size_t end)
         {
@@ -599,6 +608,8 @@ namespace {
                     const auto [from, to] = sides[side];
                     std::string item = item_text(body, from, to, format);
                     row.text_at[side] = first_shown(body, from, to);
+                    row.raised_or_lowered[side]
+                        = format == Format::html && raises_or_lowers(html_of(body, from, to));
                     if (!item.empty())
                         row.text[side] = std::move(item);
                 }
@@ -649,6 +660,8 @@ namespace {
                 for (std::size_t side = 0; side < 2; ++side) {
                     out.text[side] = row.text[side];
                     out.text_where[side] = lines_.at(row.text_at[side]);
+                    if (row.raised_or_lowered[side] && row.text[side])
+                        warn(row.text_at[side], index_lost_warning);
                 }
                 if (!out.text[0] && !out.text[1]) {
                     refuse(

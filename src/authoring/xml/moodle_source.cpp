@@ -221,9 +221,7 @@ namespace {
                     "подвъпросът е на няколко реда, а изразът се показва на един: редовете се сливат с "
                     "интервал; проверете дали смисълът се пази");
             if (left.raised_or_lowered || right.raised_or_lowered)
-                warn(row.text_where[left.raised_or_lowered ? left_side : right_side],
-                    "горен или долен индекс в израз: в списъка той стои на реда като обикновен текст (m2 "
-                    "вместо m²); напишете го със знаците за индекс (², ³, ₂) или с думи");
+                warn(row.text_where[left.raised_or_lowered ? left_side : right_side], index_lost_warning);
             std::string right_text = one_line(right.text);
             if (right.several_lines)
                 warn(row.text_where[right_side],

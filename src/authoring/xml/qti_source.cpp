@@ -289,9 +289,7 @@ namespace {
                     "изборът е на няколко реда, а изразът се показва на един: редовете се сливат с интервал; "
                     "проверете дали смисълът се пази");
             if (text.raised_or_lowered)
-                warn(element.where,
-                    "горен или долен индекс в израз: в списъка той стои на реда като обикновен текст (m2 "
-                    "вместо m²); напишете го със знаците за индекс (², ³, ₂) или с думи");
+                warn(element.where, index_lost_warning);
             if (text.images.empty())
                 return choice;
             if (s == right_side) {
