@@ -539,7 +539,10 @@ int main(int argc, char* argv[])
         if (!test)
             return 1;
         std::string name = test->source.name;
-        const std::string stem = std::filesystem::path(source).stem().string();
+        std::filesystem::path given(source);
+        if (!given.has_filename()) // a folder written with its slash
+            given = given.parent_path();
+        const std::string stem = given.stem().string();
         if (name.empty() && authoring::is_package_name(stem))
             name = stem;
         if (name.empty() && package) {
