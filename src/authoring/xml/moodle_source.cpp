@@ -210,7 +210,7 @@ namespace {
                             "подвъпросът е само картина, без текст и без описание на картината (alt): в "
                             "списъка трябва да стои текст; напишете текст в подвъпроса или описание на "
                             "картината");
-                        row.side_refused = true;
+                        return;
                     }
                     left_text = image.alt;
                 }
@@ -227,7 +227,7 @@ namespace {
                 warn(row.text_where[right_side],
                     "отговорът е на няколко реда, а изразът се показва на един: редовете се сливат с "
                     "интервал; проверете дали смисълът се пази");
-            if (left_text.empty() && !row.side_refused) {
+            if (left_text.empty()) {
                 if (right_text.empty())
                     return; // an empty slot of the question's form
                 row.text[right_side] = right_text;

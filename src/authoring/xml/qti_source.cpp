@@ -373,6 +373,7 @@ namespace {
                     by_id.emplace(side[static_cast<std::size_t>(s)][i].identifier, std::pair { s, i });
             std::vector<std::array<std::size_t, 2>> pairs;
             std::array<std::map<std::size_t, Place>, 2> used; // where each choice was paired first
+            bool refused = false;
             for (const Given& pair : given) {
                 const QStringList ids = pair.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 const auto a = ids.size() == 2 ? by_id.find(ids[0]) : by_id.end();
@@ -382,16 +383,14 @@ namespace {
                         "двойката " + in_quotes(pair.text.simplified().toStdString())
                             + " не е от един избор отляво и един отдясно: напишете идентификаторите на двата "
                               "избора, разделени с интервал");
+                    refused = true;
                     continue;
                 }
                 std::array<std::size_t, 2> indexes {};
                 indexes[static_cast<std::size_t>(a->second.first)] = a->second.second;
                 indexes[static_cast<std::size_t>(b->second.first)] = b->second.second;
-                // A choice in a refused pair is left out of the one-sided rows too.
                 auto& left = side[left_side][indexes[left_side]];
                 auto& right = side[right_side][indexes[right_side]];
-                ++left.paired;
-                ++right.paired;
                 const auto left_before = used[left_side].find(indexes[left_side]);
                 const auto right_before = used[right_side].find(indexes[right_side]);
                 if (left_before != used[left_side].end() || right_before != used[right_side].end()) {
@@ -403,12 +402,18 @@ namespace {
                             + std::to_string((left_again ? left_before : right_before)->second.line)
                             + ": в теста всеки израз е верен само с един от другия списък; оставете една от "
                               "двете двойки");
+                    refused = true;
                     continue;
                 }
                 used[left_side].emplace(indexes[left_side], pair.where);
                 used[right_side].emplace(indexes[right_side], pair.where);
+                ++left.paired;
+                ++right.paired;
                 pairs.push_back(indexes);
             }
+            // Without the refused pairs the rules would judge another test.
+            if (refused)
+                return std::nullopt;
             return pairs;
         }
 
