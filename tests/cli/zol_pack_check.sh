@@ -66,6 +66,11 @@ cp "$root/examples/import/figuri.xml" "$root/examples/import/vrahove.xml" .
 [ "$(ls vnos/figuri-xml-pictures | wc -l)" -eq 6 ] || fail "zol_pack import figuri.xml: pictures $(ls vnos/figuri-xml-pictures)"
 expect 0 "vnos/figuri-xml.toml: леви изрази: 6, десни изрази: 7, верни двойки: 6, с обяснение: 0, с картина: 6" \
   vnos/figuri-xml.toml
+# Packed at build, the pictures come from the file's bytes: the package holds
+# them, and the build depends on the file alone.
+"$pack" generate figuri.xml figuri.bin figuri.bin.d >import.out 2>&1 || fail "zol_pack generate figuri.xml: $(cat import.out)"
+[ "$(stat -c %s figuri.bin)" -gt 100000 ] || fail "zol_pack generate figuri.xml: a package of $(stat -c %s figuri.bin) bytes"
+[ "$(grep -c . figuri.bin.d)" -eq 1 ] || fail "zol_pack generate figuri.xml: dependencies $(cat figuri.bin.d)"
 # An item of the interchange format, alone and in the folder of an unpacked
 # package beside another question; several are listed, --question picks.
 "$pack" import vrahove.xml vnos/vrahove.toml >import.out 2>&1 || fail "zol_pack import vrahove.xml: $(cat import.out)"
