@@ -54,21 +54,9 @@ namespace {
         return plain;
     }
 
-    std::string one_line(const std::string& text)
-    {
-        std::string out;
-        for (char c : text)
-            out += c == '\n' ? ' ' : c;
-        return out;
-    }
-
-    class Reader {
+    class Reader : Reporter {
     public:
-        Reader(std::vector<Problem>& problems, const ImportOptions& options)
-            : problems_(problems)
-            , options_(options)
-        {
-        }
+        using Reporter::Reporter;
 
         std::optional<Draft> read(std::string_view text)
         {
@@ -107,16 +95,6 @@ namespace {
         }
 
     private:
-        void refuse(const Place& where, std::string message)
-        {
-            problems_.push_back({ where.line, where.column, std::move(message) });
-        }
-
-        void warn(const Place& where, std::string message)
-        {
-            problems_.push_back({ where.line, where.column, std::move(message), Severity::warning });
-        }
-
         Draft draft(const Element& question)
         {
             Draft draft;
@@ -311,8 +289,6 @@ namespace {
             = "картината в текста на въпроса се пропуска: тестът показва картини само до левите изрази; ако "
               "е за някой от тях, сложете я в неговия подвъпрос";
 
-        std::vector<Problem>& problems_;
-        const ImportOptions& options_;
         std::map<std::string, Place> answered_;
     };
 

@@ -95,14 +95,6 @@ namespace {
         return is(root, u"assessmentItem");
     }
 
-    std::string one_line(const std::string& text)
-    {
-        std::string out;
-        for (char c : text)
-            out += c == '\n' ? ' ' : c;
-        return out;
-    }
-
     struct Choice {
         QString identifier;
         Place where;
@@ -112,13 +104,9 @@ namespace {
         int paired = 0; // how many correct pairs name it
     };
 
-    class Reader {
+    class Reader : Reporter {
     public:
-        Reader(std::vector<Problem>& problems, const ImportOptions& options)
-            : problems_(problems)
-            , options_(options)
-        {
-        }
+        using Reporter::Reporter;
 
         std::optional<Draft> read(std::string_view text)
         {
@@ -176,16 +164,6 @@ namespace {
         }
 
     private:
-        void refuse(const Place& where, std::string message)
-        {
-            problems_.push_back({ where.line, where.column, std::move(message) });
-        }
-
-        void warn(const Place& where, std::string message)
-        {
-            problems_.push_back({ where.line, where.column, std::move(message), Severity::warning });
-        }
-
         std::optional<Draft> draft(const Element& root, const Element& body, const Element& match)
         {
             Draft draft;
@@ -417,8 +395,6 @@ namespace {
             return pairs;
         }
 
-        std::vector<Problem>& problems_;
-        const ImportOptions& options_;
         const Document* document_ = nullptr;
     };
 

@@ -15,6 +15,8 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace authoring::xml {
 
 namespace {
@@ -89,6 +91,13 @@ RichText plain_text(const QString& html)
     result.text = trimmed(text);
     result.several_lines = result.text.find('\n') != std::string::npos;
     return result;
+}
+
+std::string one_line(const std::string& text)
+{
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
 }
 
 std::string unescaped_url(const std::string& text)

@@ -35,6 +35,9 @@ RichText plain_text(const QString& html);
 // A text that is plain already: its lines trimmed, no empty line at either end.
 std::string trimmed(const QString& text);
 
+// The lines of a text joined with a space (an expression is shown on one line).
+std::string one_line(const std::string& text);
+
 // Percent-escapes undone (a picture's file name in a web address).
 std::string unescaped_url(const std::string& text);
 

@@ -15,6 +15,7 @@
 #include <QXmlStreamAttributes>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,31 @@ struct Document {
     {
         return text.mid(element.inner_from, element.inner_to - element.inner_from);
     }
+};
+
+// What a reader of an XML format says about the file, and the options it
+// was given.
+class Reporter {
+public:
+    Reporter(std::vector<Problem>& problems, const ImportOptions& options)
+        : problems_(problems)
+        , options_(options)
+    {
+    }
+
+protected:
+    void refuse(const Place& where, std::string message)
+    {
+        problems_.push_back({ where.line, where.column, std::move(message) });
+    }
+
+    void warn(const Place& where, std::string message)
+    {
+        problems_.push_back({ where.line, where.column, std::move(message), Severity::warning });
+    }
+
+    std::vector<Problem>& problems_;
+    const ImportOptions& options_;
 };
 
 // The file as a tree, or nothing after a refusal added to problems: the file
