@@ -46,14 +46,16 @@ namespace {
         tk::Colour back;
         bool enabled;
         int tab;
+        const char* shortcut; // a key that presses it, shown nowhere
     };
     const ButtonDesign button_designs[] = {
-        { { 1200, 4200, 1215, 375 }, "Избрах", "Натиснете бутон за избор", tk::rgb(255, 128, 0), true, 3 },
+        { { 1200, 4200, 1215, 375 }, "Избрах", "Натиснете бутон за избор", tk::rgb(255, 128, 0), true, 3,
+            "Ctrl+Return" },
         { { 4680, 4200, 1215, 375 }, "Върни", "Изтрива / възстановява направения избор",
-            tk::rgb(255, 255, 128), true, 4 },
+            tk::rgb(255, 255, 128), true, 4, "Ctrl+Backspace" },
         { { 8400, 4200, 1215, 375 }, "Оцени", "Преустановява теста и формира оценка", tk::rgb(192, 192, 255),
-            false, 5 },
-        { { 9720, 50, 1215, 375 }, "Обясни", "Дава обяснения", tk::rgb(0, 192, 0), true, 8 },
+            false, 5, "Ctrl+E" },
+        { { 9720, 50, 1215, 375 }, "Обясни", "Дава обяснения", tk::rgb(0, 192, 0), true, 8, "Ctrl+O" },
     };
 
     struct TextBoxDesign {
@@ -98,7 +100,16 @@ namespace {
         d.fixed_border = true;
         d.centred = true;
         d.icon = books_icon();
+        d.description = "Релационен тест. Табулация минава между списъците и бутоните, стрелките избират "
+                        "израз, интервал натиска бутон. Ctrl+Enter: Избрах, Ctrl+Backspace: Върни, Ctrl+E: "
+                        "Оцени, Ctrl+O: Обясни, Ctrl+Q: изход.";
         return d;
+    }
+
+    // "генерал – адмирал": a pair as a screen reader says it.
+    std::string spoken_pair(const std::string& left, const std::string& right)
+    {
+        return left + " – " + right;
     }
 
     // The items of the test's title-and-layout list Danni(3).
@@ -132,6 +143,7 @@ ZOL::ZOL(Program& program)
               button->SetBackColor(d.back);
               button->SetEnabled(d.enabled);
               button->set_tab_index(d.tab);
+              button->shortcut = d.shortcut;
               button->on_click = [this, i] { Uprawl_Click(static_cast<std::int16_t>(i)); };
               return button;
           })
@@ -176,6 +188,9 @@ ZOL::ZOL(Program& program)
     , program_(program)
     , danni_(program.package())
 {
+    // A screen reader hears each recorded pair with its two sides apart, and
+    // after the evaluation with its verdict.
+    Slowo[pairs].accessible_item_text = [this](int i) { return spoken_pair_row(i); };
     Ndapis.SetToolTipText("Извежда резултатите в края на теста");
     Ndapis.SetBackColor(label_orange);
     Nastroiki.SetVisible(false);
@@ -306,13 +321,15 @@ void ZOL::Update_Evaluate_Button()
 
 void ZOL::Uprawl_Click(std::int16_t Index)
 {
+    const bool could_evaluate = Uprawl[evaluate].Enabled();
     Update_Evaluate_Button();
+    std::string outcome; // what the learner hears of the click
     switch (Index) {
     case record:
-        Record_Pair();
+        outcome = Record_Pair();
         break;
     case withdraw:
-        Withdraw_Pair();
+        outcome = Withdraw_Pair();
         break;
     case evaluate:
         if (Slowo[pairs].ListCount() == 0)
@@ -320,19 +337,28 @@ void ZOL::Uprawl_Click(std::int16_t Index)
         Evaluate_Pairs();
         Uprawl[explain].SetEnabled(true);
         Uprawl[evaluate].SetEnabled(false);
+        outcome = Ndapis.Caption() + ". " + spoken_verdict();
         break;
     case explain:
         if (!evaluated()) {
-            if (Slowo[left].ListIndex() == -1 || Slowo[right].ListIndex() == -1)
+            if (Slowo[left].ListIndex() == -1 || Slowo[right].ListIndex() == -1) {
+                outcome = nothing_chosen();
                 break;
+            }
             Explain_Selection();
             Uprawl[explain].SetEnabled(false);
         } else {
-            if (Slowo[pairs].ListIndex() == -1)
+            if (Slowo[pairs].ListIndex() == -1) {
+                outcome = "Няма избрана двойка.";
                 break;
+            }
             Explain_Recorded_Pair();
             Uprawl[evaluate].SetEnabled(false);
         }
+        outcome = Prowerka[explanation].Text();
+        // Its lines, heard one after another.
+        for (std::size_t at = outcome.find("\r\n"); at != std::string::npos; at = outcome.find("\r\n", at))
+            outcome.replace(at, 2, at == 0 ? "" : " ");
         break;
     default:
         break;
@@ -340,14 +366,49 @@ void ZOL::Uprawl_Click(std::int16_t Index)
     // The rule for "Оцени" is not applied again here: its state always shows
     // the lists as they stood before this click's action, so the click that
     // records the deciding pair leaves it disabled until the next click.
+    if (!could_evaluate && Uprawl[evaluate].Enabled())
+        outcome += (outcome.empty() ? "" : " ") + std::string("„Оцени“ вече е достъпен.");
+    if (!outcome.empty())
+        Announce(std::move(outcome));
 }
 
-void ZOL::Record_Pair()
+std::string ZOL::nothing_chosen() const
+{
+    if (Slowo[left].ListIndex() == -1)
+        return "Няма избран израз вляво.";
+    return "Няма избран израз вдясно.";
+}
+
+std::string ZOL::spoken_pair_row(int i) const
+{
+    if (i < 0 || i >= dum_N[pair_lefts].ListCount())
+        return Slowo[pairs].List(i);
+    const int k = pair_left_number(i);
+    const int r = tk::int16_from_text(dum_N[pair_rights].List(i));
+    std::string text = spoken_pair(danni_.Danni(0).List(k - 1), danni_.Danni(1).List(r - 1));
+    if (evaluated())
+        text += pair_is_correct(i) ? ", вярно" : ", грешно";
+    return text;
+}
+
+std::string ZOL::spoken_verdict() const
+{
+    const int i = Slowo[pairs].ListIndex();
+    if (i == -1)
+        return {};
+    const int k = pair_left_number(i);
+    const int r = tk::int16_from_text(dum_N[pair_rights].List(i));
+    return "Двойката " + spoken_pair(danni_.Danni(0).List(k - 1), danni_.Danni(1).List(r - 1)) + ": "
+        + (pair_is_correct(i) ? "вярно." : "грешно.");
+}
+
+std::string ZOL::Record_Pair()
 {
     const int L = Slowo[left].ListIndex();
     const int R = Slowo[right].ListIndex();
     if (L == -1 || R == -1)
-        return;
+        return nothing_chosen();
+    const std::string pair = spoken_pair(Slowo[left].List(L), Slowo[right].List(R));
     Slowo[pairs].AddItem(Slowo[left].List(L) + " " + Slowo[right].List(R));
     dum_N[pair_lefts].AddItem(dum_N[left_twin].List(L));
     dum_N[pair_rights].AddItem(dum_N[right_twin].List(R));
@@ -356,13 +417,15 @@ void ZOL::Record_Pair()
     dum_N[left_twin].RemoveItem(L);
     dum_N[right_twin].RemoveItem(R);
     Show_Remaining();
+    return "Записано: " + pair + ". " + Ndapis.Caption() + ".";
 }
 
-void ZOL::Withdraw_Pair()
+std::string ZOL::Withdraw_Pair()
 {
     const int a = Slowo[pairs].ListIndex();
     if (a == -1)
-        return;
+        return "Няма избрана двойка.";
+    const std::string pair = spoken_pair_row(a);
     const int left_row = Return_Expression(left_side, dum_N[pair_lefts].List(a));
     const int right_row = Return_Expression(right_side, dum_N[pair_rights].List(a));
     dum_N[pair_lefts].RemoveItem(a);
@@ -380,6 +443,7 @@ void ZOL::Withdraw_Pair()
     Show_Remaining();
     if (Slowo[pairs].ListIndex() == -1 && Slowo[pairs].ListCount() > 0)
         Slowo[pairs].SetListIndex(Slowo[pairs].ListCount() - 1);
+    return "Върнато: " + pair + ". " + Ndapis.Caption() + ".";
 }
 
 // Adds the content's expression with that number (as the number table holds

@@ -94,8 +94,9 @@ private:
     void Map_Expression_Numbers();
     void Show_Remaining();
     void Update_Evaluate_Button();
-    void Record_Pair();
-    void Withdraw_Pair();
+    // Each gives what the learner hears of it.
+    std::string Record_Pair();
+    std::string Withdraw_Pair();
     int Return_Expression(Side side, const std::string& number);
     void Map_Returned_Number(Side side, int row);
     void Evaluate_Pairs();
@@ -111,6 +112,11 @@ private:
     // Where the content first holds the text shown at row of an expression
     // list (-1 if nowhere, which the content rules out); kept as the item's data.
     int content_position(Side side, int row);
+    // What a screen reader says: why a command found nothing chosen, a
+    // recorded pair (with its verdict once evaluated), the selected pair's verdict.
+    std::string nothing_chosen() const;
+    std::string spoken_pair_row(int i) const;
+    std::string spoken_verdict() const;
     // The number of correct combinations that start-up stored in Nastroiki.
     double correct_combinations() const;
 

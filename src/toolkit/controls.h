@@ -204,6 +204,9 @@ public:
 
     Handler on_click;
 
+    // What a screen reader says of item i in place of its text; unset: the text.
+    std::function<std::string(int)> accessible_item_text;
+
     // The learner selects row i in the view.
     void learner_select(int i) { SetListIndex(i); }
 
@@ -237,6 +240,9 @@ public:
     Handler on_click;
     // A press by the learner; a disabled button raises nothing.
     void learner_click();
+    // A key combination that presses the button as a click does, shown
+    // nowhere ("Ctrl+Return"); empty: none.
+    std::string shortcut;
 
 private:
     std::string caption_;

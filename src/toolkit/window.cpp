@@ -36,6 +36,13 @@ void Window::SetCaption(std::string caption)
     notify(WindowProperty::Caption);
 }
 
+void Window::Announce(std::string text)
+{
+    announcement_ = std::move(text);
+    if (observer_)
+        observer_->announced(announcement_);
+}
+
 void Window::SetWidth(int twips)
 {
     client_width_ = std::max(0, twips - design_.frame_width);

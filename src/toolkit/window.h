@@ -27,6 +27,8 @@ class WindowObserver {
 public:
     virtual ~WindowObserver() = default;
     virtual void changed(WindowProperty) { }
+    // The window said text to the learner's screen reader (Window::Announce).
+    virtual void announced(const std::string&) { }
 };
 
 // What a fixed single border adds to the client area of a window with a
@@ -46,6 +48,7 @@ struct WindowDesign {
     bool centred = false;
     bool tool_window = false;
     bool escape_closes = false; // the Esc key acts as the close box
+    std::string description; // what a screen reader says the window is for and how its keys work
     std::vector<PictureRef> icon; // the same drawing at several sizes
 };
 
@@ -89,6 +92,11 @@ public:
     void Hide();
     void Close();
 
+    // Says text to the learner through a screen reader, showing nothing. The
+    // last text said can be read back.
+    void Announce(std::string text);
+    const std::string& last_announcement() const { return announcement_; }
+
     // The learner asked the window system to close the window.
     virtual void close_requested() { Close(); }
 
@@ -121,6 +129,7 @@ private:
     std::vector<MenuCommand> menu_;
     bool visible_ = false;
     bool closed_ = false;
+    std::string announcement_;
     WindowObserver* observer_ = nullptr;
 };
 
