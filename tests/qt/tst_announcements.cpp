@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,14 +22,19 @@ using zqt::q;
 struct Heard {
     QString object;
     QAccessible::Event type;
+    QString name; // of the object, when the event came
+    int child;
 };
 
 std::vector<Heard> heard;
 
 void remember(QAccessibleEvent* event)
 {
-    if (event->object())
-        heard.push_back({ event->object()->objectName(), event->type() });
+    if (QObject* object = event->object()) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        heard.push_back({ object->objectName(), event->type(), widget ? widget->accessibleName() : QString(),
+            event->child() });
+    }
 }
 
 bool heard_of(const char* object, QAccessible::Event type)
@@ -37,6 +43,17 @@ bool heard_of(const char* object, QAccessible::Event type)
         if (h.object == QLatin1String(object) && h.type == type)
             return true;
     return false;
+}
+
+// What the window's announcer said (the notification a screen reader speaks
+// when it appears), in order.
+QStringList announced()
+{
+    QStringList said;
+    for (const Heard& h : heard)
+        if (h.object == QLatin1String("announcer") && h.type == QAccessible::ObjectShow)
+            said << h.name;
+    return said;
 }
 
 class AnnouncementTest : public zqt::BindingFixture {
@@ -57,6 +74,39 @@ private slots:
     }
     void cleanup() { stop(); }
 
+    void eachCommandIsAnnouncedAsANotification()
+    {
+        record_correct_pairs(1);
+        QCOMPARE(announced(), QStringList { q("Записано: редник – матрос. Остават: 16.") });
+        heard.clear();
+        zol->Uprawl[1].learner_click();
+        QCOMPARE(announced(), QStringList { q("Няма избрана двойка.") });
+    }
+
+    // Only the list with the keyboard focus speaks of its rows: entering a
+    // list names its selected row; the rows that move in the other lists when
+    // a pair is recorded are not reported.
+    void onlyTheFocusedListReportsItsRows()
+    {
+        QWidget* left = widget<QWidget>(zol->Slowo[0]);
+        QWidget* button = widget<QWidget>(zol->Uprawl[0]);
+        view(*zol)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
+        left->setFocus();
+        QTRY_VERIFY(std::any_of(heard.begin(), heard.end(), [](const Heard& h) {
+            return h.object == QLatin1String("Slowo(0)") && h.type == QAccessible::Focus && h.child == 0;
+        }));
+        button->setFocus();
+        heard.clear();
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!announced().isEmpty());
+        for (const Heard& h : heard)
+            QVERIFY2(!h.object.startsWith(QLatin1String("Slowo"))
+                    || (h.type != QAccessible::Focus && h.type != QAccessible::Selection
+                        && h.type != QAccessible::SelectionAdd && h.type != QAccessible::SelectionRemove),
+                qPrintable(h.object));
+    }
+
     void theCountTheScoreAndTheVerdictAreHeard()
     {
         record_correct_pairs(1);
@@ -74,6 +124,7 @@ private slots:
         QVERIFY(heard_of("Ndapis", QAccessible::NameChanged)); // the score
         QVERIFY(heard_of("Prowerka(1)", QAccessible::NameChanged)); // the verdict of the first pair
         QCOMPARE(widget<QWidget>(zol->Prowerka[1])->accessibleName(), q("Вярно. Верни: 71%"));
+        QCOMPARE(announced(), QStringList { q("Верни: 71%. Двойката редник – матрос: вярно.") });
 
         heard.clear();
         zol->Slowo[2].learner_select(12); // the wrong pair

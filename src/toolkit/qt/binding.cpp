@@ -5,6 +5,7 @@
 
 #include "toolkit/qt/binding.h"
 
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/style.h"
 #include "toolkit/qt/window_view.h"
 
@@ -17,6 +18,7 @@ Binding::Binding(Application& application)
     : application_(application)
 {
     use_program_palette();
+    install_announcer_accessibility();
     application_.set_observer(this);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tk::qt {
 
@@ -49,6 +50,13 @@ namespace {
                 if (learner_may_act())
                     button_.learner_click();
             });
+            // A key that presses the button from anywhere in its window, as a
+            // click would (a disabled button raises nothing).
+            if (!button_.shortcut.empty())
+                new QShortcut(QKeySequence(qstr(button_.shortcut)), &client, widget_, [this] {
+                    if (learner_may_act())
+                        button_.learner_click();
+                });
             return widget_;
         }
 

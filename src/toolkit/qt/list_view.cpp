@@ -15,9 +15,11 @@
 #include "toolkit/qt/views.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListView>
+#include <QTimer>
 
 namespace tk::qt {
 
@@ -38,7 +40,11 @@ namespace {
         int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
         QVariant data(const QModelIndex& index, int role) const override
         {
-            if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.ListCount())
+            if (!index.isValid() || index.row() >= list_.ListCount())
+                return {};
+            if (role == Qt::AccessibleTextRole && list_.accessible_item_text)
+                return qstr(list_.accessible_item_text(index.row()));
+            if (role != Qt::DisplayRole)
                 return {};
             return qstr(list_.List(index.row()));
         }
@@ -80,6 +86,21 @@ namespace {
         }
 
     protected:
+        // Entering the list, a screen reader hears its current row (the
+        // selected one), as it does when the row changes under the focus.
+        void focusInEvent(QFocusEvent* event) override
+        {
+            QListView::focusInEvent(event);
+            // After Qt has said that the list itself has the focus.
+            QTimer::singleShot(0, this, [this] {
+                if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()) {
+                    QAccessibleEvent focus(this, QAccessible::Focus);
+                    focus.setChild(currentIndex().row());
+                    QAccessible::updateAccessibility(&focus);
+                }
+            });
+        }
+
         void keyPressEvent(QKeyEvent* event) override
         {
             const int before = current_row();
@@ -193,10 +214,48 @@ namespace {
         ListRows* model_ = nullptr;
     };
 
+    // A list moves its current row when its rows change (the row under the
+    // removed one becomes current) and reports that as focus and selection;
+    // a screen reader would then speak a row of a list the learner is not in.
+    // Those reports reach the screen reader only from the list that has the
+    // keyboard focus.
+    QAccessible::UpdateHandler earlier_handler = nullptr;
+
+    void only_from_the_focused_list(QAccessibleEvent* event)
+    {
+        const auto* view = qobject_cast<const QAbstractItemView*>(event->object());
+        const bool unfocused_list = view && !view->hasFocus();
+        switch (event->type()) {
+        case QAccessible::Focus:
+        case QAccessible::Selection:
+        case QAccessible::SelectionAdd:
+        case QAccessible::SelectionRemove:
+        case QAccessible::SelectionWithin:
+            if (unfocused_list)
+                return;
+            break;
+        default:
+            break;
+        }
+        if (earlier_handler) {
+            earlier_handler(event);
+            return;
+        }
+        // Qt's own delivery, which runs only while no handler is installed.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(only_from_the_focused_list);
+    }
+
 } // namespace
 
 std::unique_ptr<ControlView> make_list_view(ListBox& list, QWidget& client)
 {
+    static const bool filtered = [] {
+        earlier_handler = QAccessible::installUpdateHandler(only_from_the_focused_list);
+        return true;
+    }();
+    (void)filtered;
     return std::make_unique<ListView>(list, client);
 }
 

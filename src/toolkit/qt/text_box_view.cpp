@@ -50,6 +50,10 @@ namespace {
             if (style.multi_line) {
                 lines_ = new QPlainTextEdit(&client);
                 lines_->setReadOnly(style.read_only);
+                // A read-only box keeps a keyboard caret, so that its lines can be
+                // read one by one with the arrow keys.
+                if (style.read_only)
+                    lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 lines_->setVerticalScrollBarPolicy(
                     style.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
                 widget = lines_;
@@ -81,6 +85,8 @@ namespace {
             if (text == line_->text())
                 return;
             line_->setText(text);
+            // The caret at the start, so that a screen reader reads the whole text.
+            line_->setCursorPosition(0);
             QAccessibleValueChangeEvent event(line_, text);
             QAccessible::updateAccessibility(&event);
         }

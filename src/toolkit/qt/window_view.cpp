@@ -5,6 +5,7 @@
 
 #include "toolkit/qt/window_view.h"
 
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/style.h"
 #include "toolkit/qt/views.h"
@@ -63,6 +64,9 @@ WindowView::WindowView(Window& window)
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    announcer_ = make_announcer(*this);
+    if (!design.description.empty())
+        setAccessibleDescription(qstr(design.description));
 
     for (Control* control : window.controls()) {
         std::unique_ptr<ControlView> view = make_view(*control, *client_);
@@ -139,6 +143,11 @@ void WindowView::changed(WindowProperty property)
         menu_.rebuild();
         break;
     }
+}
+
+void WindowView::announced(const std::string& text)
+{
+    announce(*announcer_, qstr(text));
 }
 
 void WindowView::centre()

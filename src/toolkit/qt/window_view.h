@@ -29,6 +29,7 @@ public:
     // The widget showing a control, null while it has none.
     QWidget* widget_of(const Control& control) const;
     void changed(WindowProperty property) override;
+    void announced(const std::string& text) override;
     // Closes the Qt window because the contract window closed.
     void close_from_contract();
 
@@ -42,6 +43,7 @@ private:
 
     Window& window_;
     QWidget* client_ = nullptr;
+    QWidget* announcer_ = nullptr;
     std::vector<std::unique_ptr<ControlView>> controls_;
     MenuView menu_;
     bool attached_ = true;
