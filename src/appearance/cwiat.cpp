@@ -34,6 +34,9 @@ namespace {
         d.fixed_border = true;
         d.centred = true;
         d.icon = emblem_icon();
+        d.description = "Цвят и шрифт на главния прозорец. Изберете част на прозореца, смесете цвета с "
+                        "плъзгачите за червено, зелено и синьо и изберете размер на шрифта. Ctrl+S: Запис, "
+                        "Esc: Отказ.";
         return d;
     }
 

@@ -72,6 +72,8 @@ void Show_Thumbnail(tk::PictureBox& thumbnail, const tk::PictureBox& default_pic
     ZOL_Graphika& window = picture_window();
     const tk::PictureBox* stored = stored_picture(window, k);
     thumbnail.SetPicture(stored ? stored->Picture() : default_picture.Picture());
+    // A screen reader tells whether the expression has a picture.
+    thumbnail.set_accessible_name(stored ? "Картина" : "Картина: няма картина за този израз");
     window.Hide();
 }
 

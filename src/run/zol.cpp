@@ -165,6 +165,8 @@ ZOL::ZOL(Program& program)
               auto box = std::make_unique<tk::PictureBox>(*this, "Grafika", i, d.at);
               box->SetVisible(d.visible);
               box->set_accessible_name(d.name);
+              box->set_accessible_description(
+                  "Картината на избрания ляв израз; интервал я отваря в отделен прозорец");
               box->set_tab_index(d.tab);
               box->on_click = [this, i] { Grafika_Click(static_cast<std::int16_t>(i)); };
               return box;

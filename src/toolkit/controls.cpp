@@ -103,6 +103,14 @@ void Control::SetToolTipText(std::string text)
     notify(Property::ToolTip);
 }
 
+void Control::set_accessible_description(std::string description)
+{
+    if (description == accessible_description_)
+        return;
+    accessible_description_ = std::move(description);
+    notify(Property::ToolTip);
+}
+
 void Control::set_accessible_name(std::string name)
 {
     if (name == accessible_name_)

@@ -119,6 +119,9 @@ public:
     // What a screen reader calls the control; empty: its caption, if it has one.
     const std::string& accessible_name() const { return accessible_name_; }
     void set_accessible_name(std::string name);
+    // What a screen reader says the control is for; empty: its tooltip.
+    const std::string& accessible_description() const { return accessible_description_; }
+    void set_accessible_description(std::string description);
 
     // A colour of -1 means the view's own default.
     Colour BackColor() const { return back_; }
@@ -155,6 +158,7 @@ private:
     bool enabled_ = true;
     std::string tooltip_;
     std::string accessible_name_;
+    std::string accessible_description_;
     Colour back_ = -1;
     Colour fore_ = -1;
     tk::Font font_;

@@ -78,7 +78,9 @@ void ControlView::apply(Property property)
         break;
     case Property::ToolTip:
         widget_->setToolTip(qstr(control_.ToolTipText()));
-        widget_->setAccessibleDescription(qstr(control_.ToolTipText()));
+        widget_->setAccessibleDescription(
+            qstr(control_.accessible_description().empty() ? control_.ToolTipText()
+                                                           : control_.accessible_description()));
         break;
     case Property::BackColor:
     case Property::ForeColor:

@@ -92,13 +92,16 @@ namespace {
         {
             QListView::focusInEvent(event);
             // After Qt has said that the list itself has the focus.
-            QTimer::singleShot(0, this, [this] {
-                if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()) {
-                    QAccessibleEvent focus(this, QAccessible::Focus);
-                    focus.setChild(currentIndex().row());
-                    QAccessible::updateAccessibility(&focus);
-                }
-            });
+            QTimer::singleShot(0, this, [this] { report_current_row(); });
+        }
+
+        void report_current_row()
+        {
+            if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            }
         }
 
         void keyPressEvent(QKeyEvent* event) override
@@ -110,10 +113,30 @@ namespace {
             if (moves && row_count() > 0 && !selectionModel()->hasSelection()) {
                 const int row = current_row() >= 0 ? current_row()
                                                    : (event->key() == Qt::Key_End ? row_count() - 1 : 0);
-                if (row == before || before < 0)
+                if (row == before || before < 0) {
                     select_row(row);
+                    report_current_row(); // Qt reports only a row that changes
+                }
             }
         }
+    };
+
+    // Marks a list whose reports of focus and selection do not reach a screen
+    // reader for a while.
+    constexpr const char* quiet_property = "zol_quiet";
+    class Quiet {
+    public:
+        explicit Quiet(QWidget& list)
+            : list_(list)
+        {
+            list_.setProperty(quiet_property, true);
+        }
+        ~Quiet() { list_.setProperty(quiet_property, false); }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        QWidget& list_;
     };
 
     class ListView : public ControlView {
@@ -124,11 +147,14 @@ namespace {
         {
         }
 
+        // While rows come and go the view moves its current row by itself;
+        // that is not the learner's doing and is not reported.
         void item_inserted(int index) override
         {
             if (!rows_)
                 return;
             const Syncing guard(*this);
+            const Quiet quiet(*rows_);
             model_->inserted(index);
             show_selection();
         }
@@ -137,6 +163,7 @@ namespace {
             if (!rows_)
                 return;
             const Syncing guard(*this);
+            const Quiet quiet(*rows_);
             model_->removed(index);
             show_selection();
         }
@@ -145,6 +172,7 @@ namespace {
             if (!rows_)
                 return;
             const Syncing guard(*this);
+            const Quiet quiet(*rows_);
             model_->cleared();
         }
         void item_changed(int index) override
@@ -224,7 +252,7 @@ namespace {
     void only_from_the_focused_list(QAccessibleEvent* event)
     {
         const auto* view = qobject_cast<const QAbstractItemView*>(event->object());
-        const bool unfocused_list = view && !view->hasFocus();
+        const bool unfocused_list = view && (!view->hasFocus() || view->property(quiet_property).toBool());
         switch (event->type()) {
         case QAccessible::Focus:
         case QAccessible::Selection:
