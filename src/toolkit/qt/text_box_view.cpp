@@ -5,7 +5,8 @@
 //
 // A text box: several lines as a QPlainTextEdit, one line as a QLineEdit.
 // A read-only one-line box never shows its text selected when the focus
-// arrives, so it keeps showing its own colours (the verdict on green or red).
+// arrives, so it keeps showing its own colours (the verdict on green or red),
+// and keeps its caret at the start.
 // Its text is its accessible value, and a change of it is announced.
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/views.h"
@@ -28,9 +29,17 @@ namespace {
     protected:
         void focusInEvent(QFocusEvent* event) override
         {
-            QLineEdit::focusInEvent(event);
-            if (isReadOnly())
-                deselect();
+            if (!isReadOnly()) {
+                QLineEdit::focusInEvent(event);
+                return;
+            }
+            // As if the focus came by no key: the text is not selected, and
+            // the caret stays at the start where setting the text put it, so
+            // that a screen reader reads the whole text (at the end it would
+            // read the last letter as gone), and no caret move reaches it
+            // before the focus does.
+            QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&plain);
         }
     };
 
