@@ -76,7 +76,8 @@ private slots:
                     "зелено - Вярно; червено - Грешно" },
                 { "Prowerka(0)", "Обяснение", QAccessible::EditableText, "" },
                 { "Uprawl(3)", "Обясни", QAccessible::Button, "Дава обяснения" },
-                { "Grafika(0)", "Картина", QAccessible::Button, "" } });
+                { "Grafika(0)", "Картина: няма картина за този израз", QAccessible::Button,
+                    "Картината на избрания ляв израз; интервал я отваря в отделен прозорец" } });
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget<QWidget>(zol->Ndapis));
         QCOMPARE(label->text(QAccessible::Name), q("Верни: 76%"));
         QCOMPARE(label->text(QAccessible::Description), q("Извежда резултатите в края на теста"));
@@ -169,6 +170,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier); // "Exit"
         QVERIFY(app->ended());
+    }
+
+    // The buttons' invisible keys press them from anywhere in the window, as
+    // a click does, and only while they are enabled.
+    void buttonKeysActAsClicks()
+    {
+        QMainWindow* main = view(*zol);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* left = widget<QWidget>(zol->Slowo[0]);
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_Return, Qt::ControlModifier); // "Избрах"
+        QCOMPARE(zol->Slowo[2].ListCount(), 1);
+        QCOMPARE(
+            zol->last_announcement(), q("Записано: бригаден генерал – адмирал. Остават: 16.").toStdString());
+        zol->Slowo[2].learner_select(0);
+        QTest::keyClick(left, Qt::Key_Backspace, Qt::ControlModifier); // "Върни"
+        QCOMPARE(zol->Slowo[2].ListCount(), 0);
+        QTest::keyClick(left, Qt::Key_E, Qt::ControlModifier); // "Оцени", disabled
+        QVERIFY(!zol->evaluated());
+        zol->Slowo[0].learner_select(0);
+        zol->Slowo[1].learner_select(0);
+        QTest::keyClick(left, Qt::Key_O, Qt::ControlModifier); // "Обясни"
+        QVERIFY(zol->Prowerka[0].Text().find("е във връзка с") != std::string::npos);
+        QVERIFY(!zol->Uprawl[3].Enabled());
     }
 
     void escClosesThePictureWindow()
