@@ -20,7 +20,12 @@ namespace app {
 
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
-    QApplication qt_application(argc, argv);
+    // The program takes no command line: Qt is handed the program's name alone,
+    // so none of its own options (-reverse, -style, -platform ...) reach it.
+    char program_name[] = ZOL_PROGRAM;
+    int qt_argc = 1;
+    char* qt_argv[] = { argc > 0 && argv[0] ? argv[0] : program_name, nullptr };
+    QApplication qt_application(qt_argc, qt_argv);
     // The id matches the desktop entry and the name its StartupWMClass, so the
     // window system pairs the window with it.
     QApplication::setApplicationName(QStringLiteral(ZOL_PROGRAM));
