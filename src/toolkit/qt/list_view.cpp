@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QListView>
 
+#include <algorithm>
+
 namespace tk::qt {
 
 namespace {
@@ -74,6 +76,9 @@ namespace {
 
         int current_row() const { return currentIndex().row(); }
         int row_count() const { return model()->rowCount(); }
+        // The row shown at the top, -1 while there is none.
+        int first_shown_row() const { return indexAt(QPoint(0, 0)).row(); }
+        void show_first(int row) { scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop); }
         void select_row(int row)
         {
             selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
@@ -111,13 +116,19 @@ namespace {
             model_->inserted(index);
             show_selection();
         }
+        // Qt moves the current row off a removed one and scrolls to it; the
+        // list keeps the item it showed first at the top while it remains,
+        // and the one after it when it was the one removed.
         void item_removed(int index) override
         {
             if (!rows_)
                 return;
             const Syncing guard(*this);
+            const int first = rows_->first_shown_row();
             model_->removed(index);
             show_selection();
+            if (first >= 0 && rows_->row_count() > 0)
+                rows_->show_first(std::min(first > index ? first - 1 : first, rows_->row_count() - 1));
         }
         void items_cleared() override
         {
