@@ -275,6 +275,10 @@ public:
     // The font size the box actually took, as the screen realises its font.
     double FontSizeTaken() const;
 
+    // The learner typed into a box that is not read-only: its text is now
+    // text. Nothing else runs; the view already shows it.
+    void learner_type(std::string text) { text_ = std::move(text); }
+
 private:
     std::string text_;
     TextBoxStyle style_;

@@ -54,16 +54,19 @@ std::shared_ptr<const content::Package> with_picture_for_left_3(
 class SessionTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    // Across the middle of the box, where the text stands, every pixel is the
-    // background colour or the black text blended into it: nothing of a
-    // selection colour or white selected text.
+    // Across the middle of the box, where the text stands, every pixel but
+    // the text cursor's is the background colour or the black text blended
+    // into it: nothing of a selection colour or white selected text.
     static void expect_painted_on(QWidget* box, Qt::GlobalColor background)
     {
         const QImage painted = box->grab().toImage();
+        const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0);
         const QColor expected(background);
         int on_background = 0;
         for (int y = painted.height() / 3; y < painted.height() * 2 / 3; ++y)
             for (int x = 4; x < painted.width() - 4; ++x) {
+                if (x >= cursor.left() && x <= cursor.right())
+                    continue;
                 const QColor c = painted.pixelColor(x, y);
                 // Black text blended into a pure colour keeps the other channels at 0.
                 const int others = (expected.red() ? 0 : c.red()) + (expected.green() ? 0 : c.green())
@@ -141,6 +144,23 @@ private slots:
         QCOMPARE(verdict->text(), q("ДА"));
         verdict->setFocus(Qt::TabFocusReason);
         expect_painted_on(verdict, Qt::green);
+
+        // An ordinary one-line box: its text at the left, and what the learner
+        // types changes that box alone, not what a screen reader calls it.
+        QVERIFY(verdict->alignment() & Qt::AlignLeft);
+        const QString name = verdict->accessibleName();
+        const QString score = widget<QLabel>(zol->Ndapis)->text();
+        QTest::sendKeyEvent(QTest::Click, verdict, Qt::Key_unknown, q("Х"), Qt::NoModifier);
+        QCOMPARE(verdict->text(), q("ДАХ"));
+        QCOMPARE(zol->Prowerka[1].Text(), std::string("ДАХ"));
+        QCOMPARE(verdict->accessibleName(), name);
+        QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), score);
+        QCOMPARE(zol->Slowo[2].ListIndex(), 1);
+        QCOMPARE(zol->Slowo[2].ListCount(), 13);
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 0).center());
+        QCOMPARE(verdict->text(), q("НЕ"));
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 1).center());
+        QCOMPARE(verdict->text(), q("ДА"));
 
         press(zol->Uprawl[3]);
         QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),

@@ -4,8 +4,9 @@
 // Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
 //
 // A text box: several lines as a QPlainTextEdit, one line as a QLineEdit.
-// A read-only one-line box never shows its text selected when the focus
-// arrives, so it keeps showing its own colours (the verdict on green or red).
+// A one-line box never shows its text selected when the focus arrives, so it
+// keeps showing its own colours (the verdict on green or red); what the
+// learner types into one that is not read-only becomes its text.
 // Its text is its accessible value, and a change of it is announced.
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/views.h"
@@ -29,8 +30,7 @@ namespace {
         void focusInEvent(QFocusEvent* event) override
         {
             QLineEdit::focusInEvent(event);
-            if (isReadOnly())
-                deselect();
+            deselect();
         }
     };
 
@@ -58,6 +58,10 @@ namespace {
                 line_->setReadOnly(style.read_only);
                 if (style.centred)
                     line_->setAlignment(Qt::AlignCenter);
+                QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
+                    if (learner_may_act())
+                        box_.learner_type(text.toStdString());
+                });
                 widget = line_;
             }
             widget->setAutoFillBackground(true);
