@@ -7,13 +7,16 @@
 // to the application and to single kinds of widget, as theme plug-ins do,
 // before the window is built and again while it is shown, every control
 // still shows dark text on its designed light background. Qt's own texts
-// are Bulgarian.
+// are Bulgarian, and its own popups show the windows' font even where the
+// system's default font is monospace.
 #include "harness.h"
 #include "toolkit/qt/translation.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDebug>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -93,6 +97,10 @@ class ThemeTest : public zqt::BindingFixture {
 private slots:
     void initTestCase()
     {
+        // A system with no sans-serif font: fontconfig's fallback is monospace.
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QApplication::setFont(fixed);
+        QApplication::setFont(fixed, "QMenu");
         use_dark_theme();
         qt_texts = std::make_unique<tk::qt::QtTextsInBulgarian>();
         start();
@@ -150,6 +158,20 @@ private slots:
         QVERIFY(!texts.isEmpty());
         for (const QString& text : texts)
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))), qPrintable(text));
+    }
+
+    void qtsOwnPopupsUseTheWindowFont()
+    {
+        const QFont designed = view(*zol)->font();
+        QCOMPARE(designed.family(), q("Times New Roman"));
+        auto* box = view(*zol)->findChild<QPlainTextEdit*>(QStringLiteral("Prowerka(0)"));
+        QVERIFY(box);
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (const QFont& font : { menu->font(), QToolTip::font() }) {
+            QCOMPARE(font.family(), designed.family());
+            QCOMPARE(font.pointSizeF(), designed.pointSizeF());
+            QVERIFY(!QFontInfo(font).fixedPitch());
+        }
     }
 };
 

@@ -17,6 +17,7 @@ Binding::Binding(Application& application)
     : application_(application)
 {
     use_program_palette();
+    use_window_font();
     application_.set_observer(this);
 }
 
