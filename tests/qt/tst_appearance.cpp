@@ -229,6 +229,27 @@ private slots:
         QVERIFY(!program->colour_dialog.loaded());
         QTRY_VERIFY(window.isNull() || !window->isVisible());
     }
+
+    // A closed window's Qt view is deleted later than the window: till then
+    // its lists read nothing of the freed list boxes, even when a new start
+    // in the same process lays every widget out again in the program's style.
+    void closedWindowsListsReadNothingTillTheyGo()
+    {
+        appearance::Cwiat* dialog = choose_color();
+        QVERIFY(dialog);
+        const QPointer<QListView> sizes = rows(dialog->List_font[1]);
+        menu_command(view(*dialog), "mnu_Otkaz")->trigger();
+        const QPointer<QListView> left = rows(zol->Slowo[0]);
+        menu_command(view(*zol), "Izhod")->trigger();
+        QVERIFY(app->ended());
+        for (const QPointer<QListView>& list : { sizes, left }) {
+            QVERIFY(list); // not yet deleted
+            QCOMPARE(row_count(list), 0);
+        }
+        stop();
+        start();
+        QCOMPARE(row_count(rows(zol->Slowo[0])), 17);
+    }
 };
 
 } // namespace

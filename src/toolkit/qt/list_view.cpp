@@ -27,12 +27,14 @@ namespace {
 
     // The list box's items as Qt's rows. The list has already changed when its
     // view hears of it, so the model keeps its own row count and changes it
-    // between the begin and the end of each change, as Qt expects.
+    // between the begin and the end of each change, as Qt expects. A widget
+    // can outlive its list box (a closed window's widgets are deleted later):
+    // once let go of, the model has no rows and reads nothing.
     class ListRows : public QAbstractListModel {
     public:
         ListRows(const ListBox& list, QObject* parent)
             : QAbstractListModel(parent)
-            , list_(list)
+            , list_(&list)
             , count_(list.ListCount())
         {
         }
@@ -40,9 +42,16 @@ namespace {
         int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
         QVariant data(const QModelIndex& index, int role) const override
         {
-            if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.ListCount())
+            if (!list_ || role != Qt::DisplayRole || !index.isValid() || index.row() >= list_->ListCount())
                 return {};
-            return qstr(list_.List(index.row()));
+            return qstr(list_->List(index.row()));
+        }
+        void let_go()
+        {
+            beginResetModel();
+            list_ = nullptr;
+            count_ = 0;
+            endResetModel();
         }
 
         void inserted(int row)
@@ -60,13 +69,13 @@ namespace {
         void cleared()
         {
             beginResetModel();
-            count_ = list_.ListCount();
+            count_ = list_->ListCount();
             endResetModel();
         }
         void changed(int row) { emit dataChanged(index(row), index(row), { Qt::DisplayRole }); }
 
     private:
-        const ListBox& list_;
+        const ListBox* list_;
         int count_;
     };
 
@@ -169,6 +178,11 @@ namespace {
         }
         QPalette::ColorRole back_role() const override { return QPalette::Base; }
         QPalette::ColorRole fore_role() const override { return QPalette::Text; }
+        void let_go() override
+        {
+            if (model_)
+                model_->let_go();
+        }
 
     private:
         void selection_changed()
