@@ -113,6 +113,21 @@ private slots:
         qt_texts.reset();
     }
 
+    void theProgramPaletteSetsEveryRole()
+    {
+        // A role left unset would take the theme's colour.
+        const QPalette palette = tk::qt::program_palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                if (role != QPalette::NoRole)
+                    QVERIFY2(palette.isBrushSet(group, role),
+                        qPrintable(QStringLiteral("group %1, role %2").arg(g).arg(r)));
+            }
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor(Qt::white)); // the light one
+    }
+
     void controlsShowDarkTextOnTheirDesignedBackground_data()
     {
         QTest::addColumn<QString>("control");
