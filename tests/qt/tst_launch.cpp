@@ -7,6 +7,7 @@
 // program takes no command line, so no argument, Qt's own options included,
 // changes what it shows.
 #include "app/launch.h"
+#include "qt_warnings.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ class LaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
+
     void anArgumentChangesNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -57,7 +57,11 @@ class ListUpdatesTest : public zqt::BindingFixture {
     }
 
 private slots:
-    void init() { start(); }
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        start();
+    }
     void cleanup() { stop(); }
 
     void recordingMovesOneRowOutOfEachListAndOneIntoThePairs()

@@ -95,6 +95,7 @@ class SessionTest : public zqt::BindingFixture {
     }
 
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanup() { stop(); }
 
     void pairEvaluateAndSeeTheVerdict()

@@ -97,6 +97,7 @@ class ThemeTest : public zqt::BindingFixture {
 private slots:
     void initTestCase()
     {
+        zqt::fail_on_qt_warnings();
         // A system with no sans-serif font: fontconfig's fallback is monospace.
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         QApplication::setFont(fixed);
@@ -107,6 +108,7 @@ private slots:
         use_dark_theme(); // the desktop's theme changes while the program runs
         QTest::qWait(50);
     }
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanupTestCase()
     {
         stop();
