@@ -121,6 +121,10 @@ add_custom_command(OUTPUT "${zol_man_page}"
 add_custom_target(zol_desktop_files ALL DEPENDS ${zol_icons} "${zol_man_page}")
 
 install(TARGETS zol RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# As Debian strips a packaged program: without the compilers' and linkers'
+# comments, also when installed unstripped.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ZOL_PROGRAM}\" COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml"

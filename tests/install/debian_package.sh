@@ -4,8 +4,8 @@
 #
 # Room: the tests (tests).
 #
-# Builds the Debian package from the build and reads its control data and
-# file list.
+# Builds the Debian package from the build and reads its control data, its
+# file list and how its program is hardened.
 #   debian_package.sh BUILD_DIR APP_ID [PROGRAM]
 set -euo pipefail
 build="$1" id="$2" program="${3:-zol}"
@@ -31,4 +31,19 @@ for path in ./usr/bin/$program ./usr/share/applications/$id.desktop ./usr/share/
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
   grep -qx "$path" <<<"$files" || fail "package lacks $path"
 done
+dpkg-deb -x "$deb" "$out/x"
+
+# Debian's hardening: PIE, full RELRO with immediate binding, the stack
+# protector and fortified functions; no run path and no comment section.
+binary="$out/x/usr/bin/$program"
+dynamic="$(readelf -d "$binary")"
+grep -q 'Type:.*DYN' <<<"$(readelf -h "$binary")" || fail "not a position-independent executable"
+grep -q 'PIE' <<<"$dynamic" || fail "no PIE flag"
+grep -q 'GNU_RELRO' <<<"$(readelf -l "$binary")" || fail "no RELRO"
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "no immediate binding"
+! grep -qE 'RPATH|RUNPATH' <<<"$dynamic" || fail "a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+symbols="$(readelf --dyn-syms -W "$binary")"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "no fortified function"
+! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "a .comment section"
 echo "Depends: $depends"
