@@ -16,6 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/$program
 share/applications/$id.desktop
+share/doc/$program/changelog.Debian.gz
 share/doc/$program/copyright
 share/man/man1/$program.1.gz
 share/metainfo/$id.metainfo.xml"
