@@ -159,6 +159,10 @@ add_custom_command(OUTPUT "${zol_doc}/changelog.Debian.gz"
 add_custom_target(zol_debian_docs ALL DEPENDS "${zol_doc}/changelog.Debian.gz")
 install(FILES "${zol_doc}/copyright" "${zol_doc}/changelog.Debian.gz"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${ZOL_PROGRAM}")
+# Lintian's findings that are not so, each with its reason.
+configure_file(data/lintian-overrides.in "${zol_doc}/lintian-overrides" @ONLY)
+install(FILES "${zol_doc}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+  RENAME "${ZOL_PROGRAM}")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
