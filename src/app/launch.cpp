@@ -65,9 +65,11 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 
     if (before_loop)
         before_loop(qt_application, application, binding.view_of(window));
-    if (application.ended())
-        return 0;
-    return QApplication::exec();
+    const int status = application.ended() ? 0 : QApplication::exec();
+    // The views of the windows that closed at the end go now, not with a
+    // later turn of an event loop that will not come.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 } // namespace app
