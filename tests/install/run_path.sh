@@ -11,7 +11,8 @@
 set -euo pipefail
 status=0
 for program in "$@"; do
-  paths="$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)"
+  dynamic="$(readelf -d "$program")" || { echo "$program: not read"; status=1; continue; }
+  paths="$(grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" || true)"
   if [ -n "$paths" ]; then
     echo "$program: $paths"
     status=1
