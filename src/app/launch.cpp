@@ -26,7 +26,7 @@ namespace {
     // libdbus would start a bus of its own (dbus-launch, dbus-daemon) that
     // outlives the program, with nobody on it to talk to. Qt is pointed at an
     // address that never answers instead (no file lies below /dev/null).
-    void start_no_session_bus()
+    void leave_no_bus_behind()
     {
         if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             return;
@@ -41,9 +41,9 @@ namespace {
 
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
+    leave_no_bus_behind();
     // The program takes no command line: Qt is handed the program's name alone,
     // so none of its own options (-reverse, -style, -platform ...) reach it.
-    start_no_session_bus();
     char program_name[] = ZOL_PROGRAM;
     int qt_argc = 1;
     char* qt_argv[] = { argc > 0 && argv[0] ? argv[0] : program_name, nullptr };
