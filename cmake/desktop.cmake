@@ -20,6 +20,10 @@ set(ZOL_PACKAGE_VERSION "" CACHE STRING "Version of the compiled test's package 
 set(ZOL_MENU_NAME "" CACHE STRING "Name of the compiled test in the desktop's menu")
 set(ZOL_HOMEPAGE "https://zol.example.org/" CACHE STRING "Home page named in the metadata")
 set(ZOL_RELEASE_DATE "2026-12-12")
+set(ZOL_RELEASE_DATE_RFC2822 "Sat, 12 Dec 2026 00:00:00 +0000")
+set(ZOL_MAINTAINER "ZOL developers <zol@example.org>")
+# The Debian revision of every package: its packaging, not the program, changes it.
+set(ZOL_DEBIAN_REVISION 1)
 set(ZOL_ICON_SIZES 16 32 48 64 128 256)
 
 if(ZOL_TEST_FILE AND ZOL_PACKAGE_NAME)
@@ -121,12 +125,44 @@ add_custom_command(OUTPUT "${zol_man_page}"
 add_custom_target(zol_desktop_files ALL DEPENDS ${zol_icons} "${zol_man_page}")
 
 install(TARGETS zol RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# As Debian strips a packaged program: without the compilers' and linkers'
+# comments, also when installed unstripped.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ZOL_PROGRAM}\" COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${zol_man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${ZOL_PROGRAM}" RENAME copyright)
+
+# What Debian asks of a package's documentation: a machine-readable copyright
+# file, which also declares the licence of Qt's Bulgarian translation built
+# into the program, and the Debian changelog, compressed.
+set(ZOL_DEBIAN_VERSION "${ZOL_VERSION}-${ZOL_DEBIAN_REVISION}")
+if(ZOL_PROGRAM STREQUAL "zol")
+  set(ZOL_CHANGELOG_ENTRY "First release, with the built-in test of the army and navy ranks.")
+else()
+  set(ZOL_CHANGELOG_ENTRY "The test of this package as a program of its own.")
+endif()
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" zol_licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE")
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" zol_licence "${zol_licence}")
+string(STRIP "${zol_licence}" zol_licence)
+string(REPLACE "\n\n" "\n.\n" zol_licence "${zol_licence}")
+string(REPLACE "\n" "\n " ZOL_EXPAT_TEXT " ${zol_licence}")
+set(zol_doc "${CMAKE_CURRENT_BINARY_DIR}/doc")
+configure_file(data/copyright.in "${zol_doc}/copyright" @ONLY)
+configure_file(data/changelog.Debian.in "${zol_doc}/changelog.Debian" @ONLY)
+add_custom_command(OUTPUT "${zol_doc}/changelog.Debian.gz"
+  COMMAND gzip -9nc "${zol_doc}/changelog.Debian" > "${zol_doc}/changelog.Debian.gz"
+  DEPENDS "${zol_doc}/changelog.Debian")
+add_custom_target(zol_debian_docs ALL DEPENDS "${zol_doc}/changelog.Debian.gz")
+install(FILES "${zol_doc}/copyright" "${zol_doc}/changelog.Debian.gz"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${ZOL_PROGRAM}")
+# Lintian's findings that are not so, each with its reason.
+configure_file(data/lintian-overrides.in "${zol_doc}/lintian-overrides" @ONLY)
+install(FILES "${zol_doc}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+  RENAME "${ZOL_PROGRAM}")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -134,7 +170,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME "${ZOL_PROGRAM}")
 set(CPACK_PACKAGE_VERSION "${ZOL_VERSION}")
-set(CPACK_PACKAGE_CONTACT "ZOL developers <zol@example.org>")
+set(CPACK_PACKAGE_CONTACT "${ZOL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "relational (matching) test in Bulgarian")
 set(CPACK_PACKAGE_DESCRIPTION
   "A small desktop program for one matching exercise: the learner pairs\n\
@@ -155,6 +191,7 @@ endif()
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${ZOL_DEBIAN_REVISION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -162,4 +199,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZOL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The designed layout is measured in these fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Qt's platform plug-in for a Wayland desktop; without it Qt falls back to X.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

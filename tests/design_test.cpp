@@ -165,6 +165,18 @@ TEST(MainWindowDesign, Window)
     expect_the_rest_invisible(zol, main_window_rows);
 }
 
+// Of the text boxes only the explanation is read-only, and none is centred:
+// the verdict box is an ordinary one-line box.
+TEST(MainWindowDesign, TextBoxStyles)
+{
+    zt::Session s;
+    const tk::TextBoxStyle explanation = s.zol().Prowerka[0].style();
+    EXPECT_TRUE(explanation.multi_line && explanation.vertical_scroll_bar && explanation.read_only);
+    EXPECT_FALSE(explanation.centred);
+    const tk::TextBoxStyle verdict = s.zol().Prowerka[1].style();
+    EXPECT_FALSE(verdict.multi_line || verdict.vertical_scroll_bar || verdict.read_only || verdict.centred);
+}
+
 // ---------------------------------------------------------------- the colour dialog
 
 const tk::Colour red_text = 192;

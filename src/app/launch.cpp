@@ -15,12 +15,39 @@
 #include "toolkit/qt/translation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace app {
 
+namespace {
+
+    // Qt's D-Bus clients (the screen reader's bridge, the desktop's settings)
+    // ask for the session bus at start. Where a desktop session gives none,
+    // libdbus would start a bus of its own (dbus-launch, dbus-daemon) that
+    // outlives the program, with nobody on it to talk to. Qt is pointed at an
+    // address that never answers instead (no file lies below /dev/null).
+    void leave_no_bus_behind()
+    {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return;
+        // A bus in the runtime directory, which libdbus finds by itself.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+            return;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
+    }
+
+} // namespace
+
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
-    QApplication qt_application(argc, argv);
+    leave_no_bus_behind();
+    // The program takes no command line: Qt is handed the program's name alone,
+    // so none of its own options (-reverse, -style, -platform ...) reach it.
+    char program_name[] = ZOL_PROGRAM;
+    int qt_argc = 1;
+    char* qt_argv[] = { argc > 0 && argv[0] ? argv[0] : program_name, nullptr };
+    QApplication qt_application(qt_argc, qt_argv);
     // The id matches the desktop entry and the name its StartupWMClass, so the
     // window system pairs the window with it.
     QApplication::setApplicationName(QStringLiteral(ZOL_PROGRAM));
@@ -38,9 +65,11 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 
     if (before_loop)
         before_loop(qt_application, application, binding.view_of(window));
-    if (application.ended())
-        return 0;
-    return QApplication::exec();
+    const int status = application.ended() ? 0 : QApplication::exec();
+    // The views of the windows that closed at the end go now, not with a
+    // later turn of an event loop that will not come.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 } // namespace app

@@ -24,7 +24,8 @@ namespace app {
 // Qt application, program the toolkit application, main_window its Qt window.
 using BeforeLoop = std::function<void(QApplication& qt, tk::Application& program, QWidget* main_window)>;
 
-// Runs the program to its end and returns the process's exit code.
+// Runs the program to its end and returns the process's exit code. Of the
+// command line only the program's name (argv[0]) is used.
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop = {});
 
 } // namespace app

@@ -54,6 +54,8 @@ ZOL_Graphika::ZOL_Graphika(tk::Application& application, const content::Package&
         return list;
     })
 {
+    // The picture fills the client area, which is the picture's size.
+    Graphika[0].set_border(false);
     Graphika[0].set_tab_index(0);
     Graphika[0].set_accessible_name("Картина");
 }

@@ -70,8 +70,8 @@ namespace {
     const TextBoxDesign text_box_designs[] = {
         { { 1800, 4680, 9135, 2055 }, { .multi_line = true, .vertical_scroll_bar = true, .read_only = true },
             "", explanation_grey, true, "Обяснение", 7 },
-        { { 10440, 3120, 495, 495 }, { .read_only = true, .centred = true },
-            "зелено - Вярно; червено - Грешно", verdict_right, false, "Оценка на двойката", 6 },
+        { { 10440, 3120, 495, 495 }, {}, "зелено - Вярно; червено - Грешно", verdict_right, false,
+            "Оценка на двойката", 6 },
     };
 
     struct PictureDesign {

@@ -285,6 +285,10 @@ public:
     // The font size the box actually took, as the screen realises its font.
     double FontSizeTaken() const;
 
+    // The learner typed into a box that is not read-only: its text is now
+    // text. Nothing else runs; the view already shows it.
+    void learner_type(std::string text) { text_ = std::move(text); }
+
 private:
     std::string text_;
     TextBoxStyle style_;
@@ -298,11 +302,18 @@ public:
     // Shown unscaled from the top-left corner; the box keeps its size.
     void SetPicture(PictureRef picture);
 
+    // A box has a one-pixel sunken border inside its outline unless made
+    // without one before it is first shown; a box without one shows its
+    // picture from its very corner, every pixel of it.
+    bool has_border() const { return border_; }
+    void set_border(bool border) { border_ = border; }
+
     Handler on_click;
     void learner_click();
 
 private:
     PictureRef picture_;
+    bool border_ = true;
 };
 
 class OptionButton : public Control {

@@ -4,8 +4,8 @@
 #
 # Room: the tests (tests).
 #
-# Builds the Debian package from the build and reads its control data and
-# file list.
+# Builds the Debian package from the build and reads its control data, its
+# file list, its Debian documents and how its program is hardened.
 #   debian_package.sh BUILD_DIR APP_ID [PROGRAM]
 set -euo pipefail
 build="$1" id="$2" program="${3:-zol}"
@@ -25,10 +25,40 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+grep -qx 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+version="$(dpkg-deb -f "$deb" Version)"
+[[ "$version" == *-1 ]] || fail "version without the Debian revision 1: $version"
+
 files="$(dpkg-deb -c "$deb" | awk '{ print $6 }')"
 for path in ./usr/bin/$program ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/man/man1/$program.1.gz ./usr/share/doc/$program/copyright \
+    ./usr/share/doc/$program/changelog.Debian.gz \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
   grep -qx "$path" <<<"$files" || fail "package lacks $path"
 done
-echo "Depends: $depends"
+
+dpkg-deb -x "$deb" "$out/x"
+doc="$out/x/usr/share/doc/$program"
+# The changelog names the package and its version.
+zcat "$doc/changelog.Debian.gz" | head -n1 | grep -q "^$program ($version) " \
+  || fail "changelog: $(zcat "$doc/changelog.Debian.gz" | head -n1)"
+# A machine-readable copyright file that declares Qt's translation built in.
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not machine-readable"
+grep -q '^Files: translations/qtbase_bg.qm$' "$doc/copyright" || fail "copyright lacks Qt's translation"
+grep -q '^License: GPL-3 with Qt-1.0 exception$' "$doc/copyright" || fail "copyright lacks the translation's licence"
+
+# Debian's hardening: PIE, full RELRO with immediate binding, the stack
+# protector and fortified functions; no run path and no comment section.
+binary="$out/x/usr/bin/$program"
+dynamic="$(readelf -d "$binary")"
+grep -q 'Type:.*DYN' <<<"$(readelf -h "$binary")" || fail "not a position-independent executable"
+grep -q 'PIE' <<<"$dynamic" || fail "no PIE flag"
+grep -q 'GNU_RELRO' <<<"$(readelf -l "$binary")" || fail "no RELRO"
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "no immediate binding"
+! grep -qE 'RPATH|RUNPATH' <<<"$dynamic" || fail "a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+symbols="$(readelf --dyn-syms -W "$binary")"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "no fortified function"
+! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "a .comment section"
+echo "Version: $version; Depends: $depends"

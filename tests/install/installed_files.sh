@@ -16,7 +16,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/$program
 share/applications/$id.desktop
+share/doc/$program/changelog.Debian.gz
 share/doc/$program/copyright
+share/lintian/overrides/$program
 share/man/man1/$program.1.gz
 share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do

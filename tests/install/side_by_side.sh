@@ -26,7 +26,7 @@ debs=()
 for example in "${examples[@]}"; do
   "$root/scripts/package" "$root/examples/$example.toml" >"$out/$example.log" 2>&1 \
     || { cat "$out/$example.log"; fail "scripts/package $example.toml failed"; }
-  debs+=("$root/build/zol-${example}_1.0_amd64.deb")
+  debs+=("$root/build/zol-${example}_1.0-1_amd64.deb")
 done
 cpack --config "$build/CPackConfig.cmake" -B "$out/builtin" >"$out/cpack.log" 2>&1 \
   || { cat "$out/cpack.log"; fail "cpack of the built-in test failed"; }
@@ -41,7 +41,7 @@ shared="$(cat "$out"/*.files | sort | uniq -d)"
 
 for example in "${examples[@]}"; do
   package="zol-$example"
-  deb="$root/build/${package}_1.0_amd64.deb"
+  deb="$root/build/${package}_1.0-1_amd64.deb"
   [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "$deb: package $(dpkg-deb -f "$deb" Package)"
   rm -rf "$out/x" && dpkg-deb -x "$deb" "$out/x"
   id="bg.zol.zol_${example//-/_}"

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "content/package.h"
+#include "qt_warnings.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"

@@ -55,7 +55,11 @@ class AccessibilityTest : public zqt::BindingFixture {
     }
 
 private slots:
-    void init() { start(); }
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        start();
+    }
     void cleanup() { stop(); }
 
     void mainWindowNamesEveryStop()

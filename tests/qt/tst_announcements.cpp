@@ -62,6 +62,7 @@ class AnnouncementTest : public zqt::BindingFixture {
 private slots:
     void initTestCase()
     {
+        zqt::fail_on_qt_warnings();
         QAccessible::isActive(); // connects to the accessibility bus
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(remember);
@@ -69,6 +70,7 @@ private slots:
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
     void init()
     {
+        zqt::fail_on_qt_warnings();
         start();
         heard.clear();
     }

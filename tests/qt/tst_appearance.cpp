@@ -58,7 +58,11 @@ class AppearanceTest : public zqt::BindingFixture {
     }
 
 private slots:
-    void init() { start(); }
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        start();
+    }
     void cleanup() { stop(); }
 
     void colorOpensTheDialogOnce()
@@ -116,12 +120,21 @@ private slots:
         QCOMPARE(walk_tab_order(widget<QWidget>(dialog->picColor), 10),
             QStringList({ "picColor", "Slider1(0)", "Slider1(1)", "Slider1(2)", "List_font(1)", "Text_Cv(0)",
                 "Option1(0)", "Option1(1)", "Option1(2)", "picColor" }));
-        // The focused strip still shows the mixed colour itself, framed by the focus.
+        // The focused strip shows the mixed colour inside its outline, every
+        // pixel of it; the focus frame takes the place of the border.
         QWidget* strip = widget<QWidget>(dialog->picColor);
         strip->setFocus(Qt::TabFocusReason);
+        QVERIFY(strip->hasFocus());
         const QImage painted = strip->grab().toImage();
-        QCOMPARE(painted.pixelColor(painted.rect().center()), colour(128, 0, 0));
-        QCOMPARE(painted.pixelColor(6, 6), colour(128, 0, 0));
+        int other = 0;
+        for (int y = 1; y < painted.height() - 1; ++y)
+            for (int x = 1; x < painted.width() - 1; ++x)
+                other += painted.pixelColor(x, y) != colour(128, 0, 0);
+        QCOMPARE(other, 0);
+        for (const QPoint at : { QPoint(0, 0), QPoint(0, 30), QPoint(painted.width() - 1, 30) }) {
+            const QColor focus = painted.pixelColor(at);
+            QVERIFY2(focus == QColor(Qt::black) || focus == QColor(Qt::white), qPrintable(focus.name()));
+        }
     }
 
     void sliderMoveChangesTheRecordAndTheStrip()
@@ -219,6 +232,27 @@ private slots:
         QVERIFY(app->ended());
         QVERIFY(!program->colour_dialog.loaded());
         QTRY_VERIFY(window.isNull() || !window->isVisible());
+    }
+
+    // A closed window's Qt view is deleted later than the window: till then
+    // its lists read nothing of the freed list boxes, even when a new start
+    // in the same process lays every widget out again in the program's style.
+    void closedWindowsListsReadNothingTillTheyGo()
+    {
+        appearance::Cwiat* dialog = choose_color();
+        QVERIFY(dialog);
+        const QPointer<QListView> sizes = rows(dialog->List_font[1]);
+        menu_command(view(*dialog), "mnu_Otkaz")->trigger();
+        const QPointer<QListView> left = rows(zol->Slowo[0]);
+        menu_command(view(*zol), "Izhod")->trigger();
+        QVERIFY(app->ended());
+        for (const QPointer<QListView>& list : { sizes, left }) {
+            QVERIFY(list); // not yet deleted
+            QCOMPARE(row_count(list), 0);
+        }
+        stop();
+        start();
+        QCOMPARE(row_count(rows(zol->Slowo[0])), 17);
     }
 };
 

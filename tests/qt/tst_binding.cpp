@@ -36,7 +36,11 @@ class BindingTest : public zqt::BindingFixture {
     }
 
 private slots:
-    void init() { start(); }
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        start();
+    }
     void cleanup() { stop(); }
 
     void designReachesTheWidgets()
@@ -121,6 +125,32 @@ private slots:
         QTest::keyClick(left, Qt::Key_Down);
         QCOMPARE(zol->Slowo[0].ListIndex(), current_row(left));
         QVERIFY(zol->Slowo[0].ListIndex() >= 0);
+    }
+
+    void theLearnerCannotUnselectARow_data()
+    {
+        QTest::addColumn<bool>("by_keyboard");
+        QTest::newRow("Ctrl+click on the selected row") << false;
+        QTest::newRow("Ctrl+Space on the selected row") << true;
+    }
+
+    void theLearnerCannotUnselectARow()
+    {
+        QFETCH(bool, by_keyboard);
+        QListView* left = rows(zol->Slowo[0]);
+        const int row = row_of(left, q("сержант"));
+        click_row(left, row);
+        QCOMPARE(selected_texts(left), QStringList { q("сержант") });
+        if (by_keyboard) {
+            left->setFocus();
+            QTest::keyClick(left, Qt::Key_Space, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(
+                left->viewport(), Qt::LeftButton, Qt::ControlModifier, row_rect(left, row).center());
+        }
+        QCOMPARE(zol->Slowo[0].ListIndex(), row);
+        QCOMPARE(selected_texts(left), QStringList { q("сержант") });
+        QCOMPARE(current_row(left), row);
     }
 
     void listChangesUpdateTheirRowsOnly()

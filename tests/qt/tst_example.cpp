@@ -25,6 +25,7 @@ class ExampleTest : public zqt::BindingFixture {
     Q_OBJECT
 
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanup() { stop(); }
 
     void theCompiledTestCarriesIcusKeyForEachExpression()

@@ -19,6 +19,7 @@ class ImportedTest : public zqt::BindingFixture {
     Q_OBJECT
 
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanup() { stop(); }
 
     void playTheRiversToAFullScore()

@@ -57,7 +57,11 @@ class ListUpdatesTest : public zqt::BindingFixture {
     }
 
 private slots:
-    void init() { start(); }
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        start();
+    }
     void cleanup() { stop(); }
 
     void recordingMovesOneRowOutOfEachListAndOneIntoThePairs()
@@ -106,6 +110,37 @@ private slots:
         QCOMPARE(current_row(list(2)), 1);
         QCOMPARE(selected_texts(list(2)), QStringList { next });
         QCOMPARE(row_count(list(0)), 15);
+    }
+
+    void recordingLeavesTheFirstShownExpressionInPlace_data()
+    {
+        QTest::addColumn<int>("first_shown");
+        QTest::addColumn<int>("recorded");
+        // The left list shows seven whole rows and part of the eighth.
+        QTest::newRow("the last whole row, the list at its top") << 0 << 6;
+        QTest::newRow("a row in the middle of the view") << 0 << 2;
+        QTest::newRow("the partly shown row") << 0 << 7;
+        QTest::newRow("a row below the view") << 0 << 12;
+        QTest::newRow("a row above the view") << 5 << 2;
+        QTest::newRow("the last whole row, the list scrolled") << 5 << 11;
+        QTest::newRow("the first shown row itself") << 5 << 5;
+    }
+
+    void recordingLeavesTheFirstShownExpressionInPlace()
+    {
+        QFETCH(int, first_shown);
+        QFETCH(int, recorded);
+        QListView* left = list(0);
+        zol->Slowo[0].learner_select(recorded);
+        zol->Slowo[1].learner_select(0);
+        left->scrollTo(left->model()->index(first_shown, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(left->indexAt(QPoint(0, 0)).row(), first_shown);
+        // The first shown row, or the next one when it is the row that goes.
+        const QString expected = row_text(left, first_shown == recorded ? first_shown + 1 : first_shown);
+
+        press(0); // Избрах
+        QCOMPARE(row_count(left), 16);
+        QCOMPARE(row_text(left, left->indexAt(QPoint(0, 0)).row()), expected);
     }
 };
 

@@ -7,6 +7,7 @@
 // it from the environment, and ctest starts this test under a comma-decimal
 // Bulgarian locale built into the build tree.
 #include "../number_cases.h"
+#include "qt_warnings.h"
 #include "toolkit/helpers.h"
 
 #include <QTest>
@@ -20,6 +21,8 @@ class LocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
+
     void theLocaleUsesADecimalComma()
     {
         // Without it the table below would prove nothing.

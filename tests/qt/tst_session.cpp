@@ -34,15 +34,17 @@ QRgb picture_pixel(QPoint at)
     return 0xFF000000u | (at.x() * 255 / 199) << 16 | 0x40u << 8 | static_cast<unsigned>(at.y() * 255 / 132);
 }
 
-// The built-in test with a picture of 3000 x 2000 twips for left expression 3.
-std::shared_ptr<const content::Package> with_picture_for_left_3()
+// The built-in test with a picture for left expression 3, by default one of
+// 200 x 133 pixels and 3000 x 2000 twips.
+std::shared_ptr<const content::Package> with_picture_for_left_3(
+    QSize size = QSize(200, 133), QSize twips = QSize(3000, 2000))
 {
     content::Content c = content::builtin_content();
-    auto picture = tk::Picture::filled(200, 133, 0);
-    picture->width_twips = 3000;
-    picture->height_twips = 2000;
-    for (int y = 0; y < 133; ++y)
-        for (int x = 0; x < 200; ++x)
+    auto picture = tk::Picture::filled(size.width(), size.height(), 0);
+    picture->width_twips = twips.width();
+    picture->height_twips = twips.height();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
             picture->put(x, y, picture_pixel(QPoint(x, y)));
     c.spis_graf[3] = std::string(1, '1'); // a plain "1" trips a false GCC 12 -Wrestrict warning
     c.graphika[3] = picture;
@@ -52,16 +54,19 @@ std::shared_ptr<const content::Package> with_picture_for_left_3()
 class SessionTest : public zqt::BindingFixture {
     Q_OBJECT
 
-    // Across the middle of the box, where the text stands, every pixel is the
-    // background colour or the black text blended into it: nothing of a
-    // selection colour or white selected text.
+    // Across the middle of the box, where the text stands, every pixel but
+    // the text cursor's is the background colour or the black text blended
+    // into it: nothing of a selection colour or white selected text.
     static void expect_painted_on(QWidget* box, Qt::GlobalColor background)
     {
         const QImage painted = box->grab().toImage();
+        const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0);
         const QColor expected(background);
         int on_background = 0;
         for (int y = painted.height() / 3; y < painted.height() * 2 / 3; ++y)
             for (int x = 4; x < painted.width() - 4; ++x) {
+                if (x >= cursor.left() && x <= cursor.right())
+                    continue;
                 const QColor c = painted.pixelColor(x, y);
                 // Black text blended into a pure colour keeps the other channels at 0.
                 const int others = (expected.red() ? 0 : c.red()) + (expected.green() ? 0 : c.green())
@@ -72,7 +77,25 @@ class SessionTest : public zqt::BindingFixture {
         QVERIFY(on_background > 0);
     }
 
+    // The pixels of painted inside rect that are not the fixture's picture
+    // from rect's corner on.
+    static int pixels_not_the_picture(const QImage& painted, const QRect& rect)
+    {
+        int differing = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                differing += painted.pixel(x, y) != picture_pixel(QPoint(x, y) - rect.topLeft());
+        return differing;
+    }
+
+    void make_active(QWidget* window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
 private slots:
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanup() { stop(); }
 
     void pairEvaluateAndSeeTheVerdict()
@@ -123,6 +146,23 @@ private slots:
         verdict->setFocus(Qt::TabFocusReason);
         expect_painted_on(verdict, Qt::green);
 
+        // An ordinary one-line box: its text at the left, and what the learner
+        // types changes that box alone, not what a screen reader calls it.
+        QVERIFY(verdict->alignment() & Qt::AlignLeft);
+        const QString name = verdict->accessibleName();
+        const QString score = widget<QLabel>(zol->Ndapis)->text();
+        QTest::sendKeyEvent(QTest::Click, verdict, Qt::Key_unknown, q("Х"), Qt::NoModifier);
+        QCOMPARE(verdict->text(), q("ДАХ"));
+        QCOMPARE(zol->Prowerka[1].Text(), std::string("ДАХ"));
+        QCOMPARE(verdict->accessibleName(), name);
+        QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), score);
+        QCOMPARE(zol->Slowo[2].ListIndex(), 1);
+        QCOMPARE(zol->Slowo[2].ListCount(), 13);
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 0).center());
+        QCOMPARE(verdict->text(), q("НЕ"));
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 1).center());
+        QCOMPARE(verdict->text(), q("ДА"));
+
         press(zol->Uprawl[3]);
         QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),
             q("\n\"редник\" е във връзка с \"матрос\""));
@@ -136,10 +176,17 @@ private slots:
         auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
         QVERIFY(thumbnail); // a picture the learner clicks is a button
         QCOMPARE(thumbnail->size(), QSize(105, 89)); // 1575 x 1335 twips: the box keeps its size
-        // Unscaled from the top-left corner, inside the one-pixel frame.
+        // Unscaled from the top-left corner, 103 x 87 pixels inside the
+        // one-pixel border; the focus takes the border's place, never the picture's.
+        make_active(view(*zol));
+        thumbnail->setFocus(Qt::TabFocusReason);
+        QVERIFY(thumbnail->hasFocus());
         const QImage painted = thumbnail->grab().toImage();
-        for (const QPoint at : { QPoint(0, 0), QPoint(50, 40), QPoint(102, 86) })
-            QCOMPARE(painted.pixel(at + QPoint(1, 1)), picture_pixel(at));
+        QCOMPARE(pixels_not_the_picture(painted, QRect(1, 1, 103, 87)), 0);
+        for (const QPoint at : { QPoint(0, 0), QPoint(0, 44), QPoint(104, 88), QPoint(52, 88) }) {
+            const QColor focus = painted.pixelColor(at);
+            QVERIFY2(focus == QColor(Qt::black) || focus == QColor(Qt::white), qPrintable(focus.name()));
+        }
 
         QTest::mouseClick(thumbnail, Qt::LeftButton);
         pictures::ZOL_Graphika& picture_window = program->picture_window();
@@ -150,7 +197,6 @@ private slots:
         QCOMPARE(window->centralWidget()->size(), QSize(200, 133));
         auto* shown = qobject_cast<QLabel*>(binding->widget_of(picture_window.Graphika[0]));
         QCOMPARE(shown->geometry(), QRect(0, 0, 200, 133));
-        QCOMPARE(shown->pixmap().size(), QSize(200, 133));
         save_screenshot(window, "picture-window.png");
 
         pick(zol->Slowo[0], "сержант");
@@ -167,6 +213,33 @@ private slots:
             QTest::keyClick(thumbnail, key);
             QVERIFY2(window->isVisible(), qPrintable(QKeySequence(key).toString()));
         }
+    }
+
+    void pictureWindowShowsEveryPixelFromItsCorner_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the examples' size") << QSize(104, 88);
+        QTest::newRow("larger than the thumbnail") << QSize(200, 133);
+        QTest::newRow("tiny") << QSize(8, 8);
+    }
+
+    void pictureWindowShowsEveryPixelFromItsCorner()
+    {
+        QFETCH(QSize, size);
+        start(with_picture_for_left_3(size, size * tk::twips_per_pixel));
+        pick(zol->Slowo[0], "младши сержант");
+        QTest::mouseClick(binding->widget_of(zol->Grafika[0]), Qt::LeftButton);
+        pictures::ZOL_Graphika& picture_window = program->picture_window();
+        QMainWindow* window = view(picture_window);
+        QVERIFY(window && window->isVisible());
+        // Its only control holds the focus, as when the window opens.
+        make_active(window);
+        QWidget* shown = binding->widget_of(picture_window.Graphika[0]);
+        shown->setFocus(Qt::TabFocusReason);
+        QVERIFY(shown->hasFocus());
+        const QImage painted = window->centralWidget()->grab().toImage();
+        QCOMPARE(painted.size(), size);
+        QCOMPARE(pixels_not_the_picture(painted, painted.rect()), 0);
     }
 };
 

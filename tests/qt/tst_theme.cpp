@@ -7,13 +7,16 @@
 // to the application and to single kinds of widget, as theme plug-ins do,
 // before the window is built and again while it is shown, every control
 // still shows dark text on its designed light background. Qt's own texts
-// are Bulgarian.
+// are Bulgarian, and its own popups show the windows' font even where the
+// system's default font is monospace.
 #include "harness.h"
 #include "toolkit/qt/translation.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDebug>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -93,16 +97,37 @@ class ThemeTest : public zqt::BindingFixture {
 private slots:
     void initTestCase()
     {
+        zqt::fail_on_qt_warnings();
+        // A system with no sans-serif font: fontconfig's fallback is monospace.
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QApplication::setFont(fixed);
+        QApplication::setFont(fixed, "QMenu");
         use_dark_theme();
         qt_texts = std::make_unique<tk::qt::QtTextsInBulgarian>();
         start();
         use_dark_theme(); // the desktop's theme changes while the program runs
         QTest::qWait(50);
     }
+    void init() { zqt::fail_on_qt_warnings(); }
     void cleanupTestCase()
     {
         stop();
         qt_texts.reset();
+    }
+
+    void theProgramPaletteSetsEveryRole()
+    {
+        // A role left unset would take the theme's colour.
+        const QPalette palette = tk::qt::program_palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                if (role != QPalette::NoRole)
+                    QVERIFY2(palette.isBrushSet(group, role),
+                        qPrintable(QStringLiteral("group %1, role %2").arg(g).arg(r)));
+            }
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor(Qt::white)); // the light one
     }
 
     void controlsShowDarkTextOnTheirDesignedBackground_data()
@@ -150,6 +175,20 @@ private slots:
         QVERIFY(!texts.isEmpty());
         for (const QString& text : texts)
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))), qPrintable(text));
+    }
+
+    void qtsOwnPopupsUseTheWindowFont()
+    {
+        const QFont designed = view(*zol)->font();
+        QCOMPARE(designed.family(), q("Times New Roman"));
+        auto* box = view(*zol)->findChild<QPlainTextEdit*>(QStringLiteral("Prowerka(0)"));
+        QVERIFY(box);
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (const QFont& font : { menu->font(), QToolTip::font() }) {
+            QCOMPARE(font.family(), designed.family());
+            QCOMPARE(font.pointSizeF(), designed.pointSizeF());
+            QVERIFY(!QFontInfo(font).fixedPitch());
+        }
     }
 };
 

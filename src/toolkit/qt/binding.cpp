@@ -18,6 +18,7 @@ Binding::Binding(Application& application)
     : application_(application)
 {
     use_program_palette();
+    use_window_font();
     install_announcer_accessibility();
     application_.set_observer(this);
 }

@@ -31,9 +31,19 @@ void ControlView::start()
 
 void ControlView::detach()
 {
-    if (attached_)
-        control_.set_observer(nullptr);
+    if (!attached_)
+        return;
+    control_.set_observer(nullptr);
     attached_ = false;
+    let_go();
+}
+
+void ControlView::control_destroyed()
+{
+    if (!attached_)
+        return;
+    attached_ = false;
+    let_go();
 }
 
 void ControlView::changed(Property property)

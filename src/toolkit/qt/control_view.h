@@ -32,7 +32,7 @@ public:
     // Makes the widget if the control is visible; called once, right after
     // construction (a constructor cannot call the kind's make_widget).
     void start();
-    // Stops observing the control.
+    // Stops observing the control; from then on the view never reads it.
     void detach();
 
     Control& control() const { return control_; }
@@ -42,7 +42,7 @@ public:
     std::function<void()> on_widget_made;
 
     void changed(Property property) override;
-    void control_destroyed() override { attached_ = false; }
+    void control_destroyed() override;
 
 protected:
     // The widget of this kind, a child of client.
@@ -53,6 +53,9 @@ protected:
     virtual QPalette::ColorRole back_role() const { return QPalette::Window; }
     virtual QPalette::ColorRole fore_role() const { return QPalette::WindowText; }
     virtual void adjust_palette(QPalette&) const { }
+    // The control is no longer the view's to read (detached, or destroyed):
+    // a kind whose widget reads it later than it changes stops reading it.
+    virtual void let_go() { }
 
     // True while the learner's actions may reach the control: it is still
     // observed, and the view is not itself updating the widget.

@@ -21,18 +21,22 @@
 #include <QListView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tk::qt {
 
 namespace {
 
     // The list box's items as Qt's rows. The list has already changed when its
     // view hears of it, so the model keeps its own row count and changes it
-    // between the begin and the end of each change, as Qt expects.
+    // between the begin and the end of each change, as Qt expects. A widget
+    // can outlive its list box (a closed window's widgets are deleted later):
+    // once let go of, the model has no rows and reads nothing.
     class ListRows : public QAbstractListModel {
     public:
         ListRows(const ListBox& list, QObject* parent)
             : QAbstractListModel(parent)
-            , list_(list)
+            , list_(&list)
             , count_(list.ListCount())
         {
         }
@@ -40,13 +44,20 @@ namespace {
         int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
         QVariant data(const QModelIndex& index, int role) const override
         {
-            if (!index.isValid() || index.row() >= list_.ListCount())
+            if (!list_ || !index.isValid() || index.row() >= list_->ListCount())
                 return {};
-            if (role == Qt::AccessibleTextRole && list_.accessible_item_text)
-                return qstr(list_.accessible_item_text(index.row()));
+            if (role == Qt::AccessibleTextRole && list_->accessible_item_text)
+                return qstr(list_->accessible_item_text(index.row()));
             if (role != Qt::DisplayRole)
                 return {};
-            return qstr(list_.List(index.row()));
+            return qstr(list_->List(index.row()));
+        }
+        void let_go()
+        {
+            beginResetModel();
+            list_ = nullptr;
+            count_ = 0;
+            endResetModel();
         }
 
         void inserted(int row)
@@ -64,13 +75,13 @@ namespace {
         void cleared()
         {
             beginResetModel();
-            count_ = list_.ListCount();
+            count_ = list_->ListCount();
             endResetModel();
         }
         void changed(int row) { emit dataChanged(index(row), index(row), { Qt::DisplayRole }); }
 
     private:
-        const ListBox& list_;
+        const ListBox* list_;
         int count_;
     };
 
@@ -80,6 +91,9 @@ namespace {
 
         int current_row() const { return currentIndex().row(); }
         int row_count() const { return model()->rowCount(); }
+        // The row shown at the top, -1 while there is none.
+        int first_shown_row() const { return indexAt(QPoint(0, 0)).row(); }
+        void show_first(int row) { scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop); }
         void select_row(int row)
         {
             selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
@@ -158,14 +172,20 @@ namespace {
             model_->inserted(index);
             show_selection();
         }
+        // Qt moves the current row off a removed one and scrolls to it; the
+        // list keeps the item it showed first at the top while it remains,
+        // and the one after it when it was the one removed.
         void item_removed(int index) override
         {
             if (!rows_)
                 return;
             const Syncing guard(*this);
             const Quiet quiet(*rows_);
+            const int first = rows_->first_shown_row();
             model_->removed(index);
             show_selection();
+            if (first >= 0 && rows_->row_count() > 0)
+                rows_->show_first(std::min(first > index ? first - 1 : first, rows_->row_count() - 1));
         }
         void items_cleared() override
         {
@@ -207,6 +227,11 @@ namespace {
         }
         QPalette::ColorRole back_role() const override { return QPalette::Base; }
         QPalette::ColorRole fore_role() const override { return QPalette::Text; }
+        void let_go() override
+        {
+            if (model_)
+                model_->let_go();
+        }
 
     private:
         void selection_changed()

@@ -4,11 +4,14 @@
 // Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
 //
 // A picture box: its picture unscaled from the top-left corner inside a
-// sunken frame, on the face colour unless told otherwise. A box
-// that can be clicked (the thumbnail) is a button: a click, or Space or
-// Enter while it has the focus, acts as a click on it, and a screen reader
-// offers it as a button. The focus shows as a dashed frame that leaves the
-// picture's colours alone.
+// one-pixel sunken border, or from the box's own corner in a box without a
+// border, on the face colour unless told otherwise. A box that can be clicked
+// (the thumbnail) is a button: a click, or Space or Enter while it has the
+// focus, acts as a click on it, and a screen reader offers it as a button.
+// The focus shows as a dashed frame in place of the border, never over the
+// picture or the box's colour; a box without a border fills a window of its
+// own (the picture window) and shows the focus nowhere but in that window's
+// caption.
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/style.h"
 #include "toolkit/qt/views.h"
@@ -24,31 +27,44 @@ namespace tk::qt {
 
 namespace {
 
-    void paint_focus(QWidget& widget, QPainter& painter, const QRect& inside)
+    // The focus along the outline of a box with a border, over the border alone.
+    void paint_focus(QWidget& widget, bool border)
     {
-        if (widget.hasFocus())
-            paint_focus_frame(painter, inside.adjusted(1, 1, -2, -2));
+        if (!border || !widget.hasFocus())
+            return;
+        QPainter painter(&widget);
+        paint_focus_frame(painter, widget.rect().adjusted(0, 0, -1, -1));
     }
 
     // A picture box that is only looked at.
     class PictureLabel : public QLabel {
     public:
-        using QLabel::QLabel;
+        PictureLabel(QWidget* parent, bool border)
+            : QLabel(parent)
+            , border_(border)
+        {
+            setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            setAutoFillBackground(true);
+        }
 
     protected:
         void paintEvent(QPaintEvent* event) override
         {
             QLabel::paintEvent(event);
-            QPainter painter(this);
-            paint_focus(*this, painter, contentsRect());
+            paint_focus(*this, border_);
         }
+
+    private:
+        bool border_;
     };
 
     // A picture box that the learner clicks.
     class PictureButton : public QAbstractButton {
     public:
-        explicit PictureButton(QWidget* parent)
+        PictureButton(QWidget* parent, bool border)
             : QAbstractButton(parent)
+            , border_(border)
         {
             setAutoFillBackground(true);
             setBackgroundRole(QPalette::Window);
@@ -63,17 +79,21 @@ namespace {
     protected:
         void paintEvent(QPaintEvent*) override
         {
-            QPainter painter(this);
-            QStyleOptionFrame frame;
-            frame.initFrom(this);
-            frame.lineWidth = 1;
-            frame.state |= QStyle::State_Sunken;
-            style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
-            const QRect inside = rect().adjusted(1, 1, -1, -1);
-            painter.setClipRect(inside);
-            painter.drawPixmap(inside.topLeft(), picture_);
-            painter.setClipping(false);
-            paint_focus(*this, painter, inside);
+            {
+                QPainter painter(this);
+                QRect inside = rect();
+                if (border_) {
+                    QStyleOptionFrame frame;
+                    frame.initFrom(this);
+                    frame.lineWidth = 1;
+                    frame.state |= QStyle::State_Sunken;
+                    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+                    inside.adjust(1, 1, -1, -1);
+                }
+                painter.setClipRect(inside);
+                painter.drawPixmap(inside.topLeft(), picture_);
+            }
+            paint_focus(*this, border_);
         }
         void keyPressEvent(QKeyEvent* event) override
         {
@@ -86,6 +106,7 @@ namespace {
 
     private:
         QPixmap picture_;
+        bool border_;
     };
 
     class PictureView : public ControlView {
@@ -101,17 +122,14 @@ namespace {
         {
             QWidget* widget = nullptr;
             if (box_.on_click) {
-                button_ = new PictureButton(&client);
+                button_ = new PictureButton(&client, box_.has_border());
                 QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
                     if (learner_may_act())
                         box_.learner_click();
                 });
                 widget = button_;
             } else {
-                label_ = new PictureLabel(&client);
-                label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                label_->setAutoFillBackground(true);
+                label_ = new PictureLabel(&client, box_.has_border());
                 widget = label_;
             }
             QPalette palette = widget->palette();

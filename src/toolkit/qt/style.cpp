@@ -5,6 +5,9 @@
 
 #include "toolkit/qt/style.h"
 
+#include "toolkit/qt/convert.h"
+#include "toolkit/window.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
@@ -128,6 +131,13 @@ void use_program_palette()
     QApplication::setPalette(palette);
     // Tooltips keep a palette of their own.
     QToolTip::setPalette(palette);
+}
+
+void use_window_font()
+{
+    const QFont font = qfont(WindowDesign {}.font);
+    QApplication::setFont(font); // and forgets the fonts a theme gave single kinds of widget
+    QToolTip::setFont(font);
 }
 
 } // namespace tk::qt

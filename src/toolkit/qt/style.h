@@ -29,6 +29,13 @@ QPalette program_palette();
 // Makes the program palette the application's and the tooltips'.
 void use_program_palette();
 
+// Makes the windows' designed font the application's, so Qt's own popups (a
+// text box's context menu, tooltips), windows of their own that take no font
+// from the window they open over, show it too rather than whatever the
+// desktop or the font configuration picks (monospace, on a system with no
+// sans-serif font).
+void use_window_font();
+
 // The program's focus frame along rect: black dashes on white, seen on any
 // face or picture, and nothing laid over what it frames.
 void paint_focus_frame(QPainter& painter, const QRect& rect);

@@ -4,9 +4,9 @@
 // Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
 //
 // A text box: several lines as a QPlainTextEdit, one line as a QLineEdit.
-// A read-only one-line box never shows its text selected when the focus
-// arrives, so it keeps showing its own colours (the verdict on green or red),
-// and keeps its caret at the start.
+// A one-line box never shows its text selected when the focus arrives, so it
+// keeps showing its own colours (the verdict on green or red); what the
+// learner types into one that is not read-only becomes its text.
 // Its text is its accessible value, and a change of it is announced.
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/views.h"
@@ -29,15 +29,9 @@ namespace {
     protected:
         void focusInEvent(QFocusEvent* event) override
         {
-            if (!isReadOnly()) {
-                QLineEdit::focusInEvent(event);
-                return;
-            }
             // As if the focus came by no key: the text is not selected, and
-            // the caret stays at the start where setting the text put it, so
-            // that a screen reader reads the whole text (at the end it would
-            // read the last letter as gone), and no caret move reaches it
-            // before the focus does.
+            // the caret stays where setting the text put it, so that no caret
+            // move reaches a screen reader before the focus does.
             QFocusEvent plain(event->type(), Qt::OtherFocusReason);
             QLineEdit::focusInEvent(&plain);
         }
@@ -71,6 +65,10 @@ namespace {
                 line_->setReadOnly(style.read_only);
                 if (style.centred)
                     line_->setAlignment(Qt::AlignCenter);
+                QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
+                    if (learner_may_act())
+                        box_.learner_type(text.toStdString());
+                });
                 widget = line_;
             }
             widget->setAutoFillBackground(true);
@@ -94,8 +92,11 @@ namespace {
             if (text == line_->text())
                 return;
             line_->setText(text);
-            // The caret at the start, so that a screen reader reads the whole text.
-            line_->setCursorPosition(0);
+            // A read-only box keeps its caret at the start, so that a screen
+            // reader reads the whole text; one the learner types into keeps it
+            // at the end, where typing goes on.
+            if (line_->isReadOnly())
+                line_->setCursorPosition(0);
             QAccessibleValueChangeEvent event(line_, text);
             QAccessible::updateAccessibility(&event);
         }
