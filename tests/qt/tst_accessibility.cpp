@@ -201,6 +201,25 @@ private slots:
         QVERIFY(!zol->Uprawl[3].Enabled());
     }
 
+    // A one-line box gives its whole text as one run of the same attributes,
+    // so that a screen reader reads all of it ("Шрифт", not "Шриф").
+    void aOneLineBoxIsReadWhole()
+    {
+        appearance::Cwiat& dialog = program->colour_dialog();
+        dialog.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(view(dialog)));
+        QAccessibleInterface* face
+            = QAccessible::queryAccessibleInterface(widget<QWidget>(dialog.Text_Cv[0]));
+        QVERIFY(face && face->textInterface());
+        QCOMPARE(face->text(QAccessible::Value), q("Шрифт"));
+        int start = -1;
+        int end = -1;
+        face->textInterface()->attributes(2, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 5));
+        QCOMPARE(face->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), q("Шрифт"));
+        QVERIFY(face->state().readOnly);
+    }
+
     void escClosesThePictureWindow()
     {
         pictures::ZOL_Graphika& pictures = program->picture_window();
