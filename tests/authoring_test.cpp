@@ -30,6 +30,7 @@ authoring::PictureLoad fake_picture(const std::string& path)
         { "/t/pictures/square.png", { 4, 3, "png", 1 } },
         { "/t/pictures/figure.png", { 104, 88, "png", 1 } },
         { "/t/pictures/huge.png", { 3000, 10, "png", 1 } },
+        { "/t/pictures/tall.png", { 10, 3000, "png", 1 } },
         { "/t/pictures/scan.png", { 1600, 900, "png", 1 } },
         { "/t/pictures/moving.gif", { 40, 40, "gif", 12 } },
         { "/t/pictures/photo.ppm", { 40, 40, "ppm", 1 } },
@@ -223,6 +224,8 @@ std::vector<Broken> broken_files()
             "не е картина, която програмата може да покаже" },
         { "picture too large", head + one_pair + "picture = \"pictures/huge.png\"\n", 5,
             "е 3000 × 10 пиксела, а трябва да е от 1 до 2184 пиксела във всяка посока" },
+        { "picture too tall", head + one_pair + "picture = \"pictures/tall.png\"\n", 5,
+            "е 10 × 3000 пиксела, а трябва да е от 1 до 2184 пиксела във всяка посока" },
         { "width not a positive whole number", head + "[layout]\nwidth = 0\n" + one_pair, 3,
             "„width“ трябва да е цяло положително число туипове" },
         { "width not whole", head + "[layout]\nwidth = 11250.5\n" + one_pair, 3,
@@ -317,6 +320,26 @@ TEST(TomlSource, EachBrokenRuleIsLocatedAndNamed)
         }
         EXPECT_TRUE(found) << "first problem: " << authoring::located("t.toml", test.problems.front());
     }
+}
+
+// The limits themselves are within the rules: left expression 30 with an
+// explanation and a picture, a layout number of 32767, and instructions
+// written with CR LF, which keep one CR a line.
+TEST(TomlSource, TheLimitsThemselvesAreAccepted)
+{
+    const authoring::Source thirty
+        = read(head + paired_rows(30) + "explanation = [\"x\"]\npicture = \"pictures/square.png\"\n");
+    ASSERT_TRUE(thirty.ok()) << authoring::located("t", thirty.problems.front());
+    EXPECT_EQ(thirty.content.otgowor[30], std::vector<std::string> { "x" });
+    EXPECT_TRUE(thirty.content.graphika[30]);
+
+    const authoring::Source widest = read(head + "[layout]\nwidth = 32767\n" + one_pair);
+    ASSERT_TRUE(widest.ok()) << authoring::located("t", widest.problems.front());
+    EXPECT_EQ(widest.content.danni3[1], "32767");
+
+    const authoring::Source crlf = read("instructions = \"първи\\r\\nвтори\\r\\n\"\n" + head + one_pair);
+    ASSERT_TRUE(crlf.ok()) << authoring::located("t", crlf.problems.front());
+    EXPECT_EQ(crlf.content.ukazanie, "първи\r\nвтори\r\n");
 }
 
 TEST(TomlSource, NameAndVersionOfThePackage)
