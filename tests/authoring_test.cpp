@@ -7,6 +7,7 @@
 // a broken file can break.
 #include "authoring/checks.h"
 #include "authoring/source.h"
+#include "named_rows.h"
 #include "support.h"
 
 #include <fstream>
@@ -65,12 +66,13 @@ std::string paired_rows(int n)
 }
 
 struct Broken {
-    const char* rule;
+    const char* meaning; // the rule the file breaks
     std::string text;
     int line;
     const char* message; // a part of the message
     authoring::Severity severity = authoring::Severity::refusal;
 };
+ZT_ROW_PRINTS_ITS_MEANING(Broken)
 
 const std::string head = "title = \"Тест\"\n"; // line 1
 const std::string one_pair = "[[pair]]\nleft = \"a\"\nright = \"b\"\n"; // lines 2 to 4
@@ -141,9 +143,9 @@ std::vector<Broken> broken_files()
             "трябва да е изцяло на латиница, а в него има „\u0435“ (U+0435): пишете left" },
         { "table in Cyrillic", head + one_pair + "[[двойка]]\nleft = \"c\"\nright = \"d\"\n", 5,
             "заглавието „[[двойка]]“ трябва да е на латиница: [[pair]]" },
-        { "table without a name, a comment after [", head + "[#\n" + one_pair, 2,
+        { "table without a name, a comment after one [", head + "[#\n" + one_pair, 2,
             "след „[“ липсва името на таблицата: пишете [[pair]] за ред с двойка или [layout] за изгледа" },
-        { "table without a name, a comment after [[", head + one_pair + "[[ #x\n", 5,
+        { "table without a name, a comment after two [[", head + one_pair + "[[ #x\n", 5,
             "след „[“ липсва името на таблицата" },
         { "table name that begins with a sign", head + "[=pair]\n" + one_pair, 2,
             "името на таблицата не може да започва с „=“" },
@@ -302,25 +304,28 @@ std::vector<Broken> broken_files()
     };
 }
 
-TEST(TomlSource, EachBrokenRuleIsLocatedAndNamed)
+// Each broken rule, a test of its own, named by the rule.
+class BrokenFile : public testing::TestWithParam<Broken> { };
+
+TEST_P(BrokenFile, IsLocatedAndNamed)
 {
-    for (const Broken& row : broken_files()) {
-        SCOPED_TRACE(row.rule);
-        const authoring::Source test = read(row.text);
-        // A warning alone leaves the test usable.
-        ASSERT_EQ(test.ok(), row.severity == authoring::Severity::warning);
-        bool found = false;
-        for (const authoring::Problem& problem : test.problems) {
-            if (problem.message.find(row.message) != std::string::npos) {
-                found = true;
-                EXPECT_EQ(problem.line, row.line) << problem.message;
-                EXPECT_GE(problem.column, 1);
-                EXPECT_EQ(problem.severity, row.severity) << problem.message;
-            }
+    const Broken& row = GetParam();
+    const authoring::Source test = read(row.text);
+    // A warning alone leaves the test usable.
+    ASSERT_EQ(test.ok(), row.severity == authoring::Severity::warning);
+    bool found = false;
+    for (const authoring::Problem& problem : test.problems) {
+        if (problem.message.find(row.message) != std::string::npos) {
+            found = true;
+            EXPECT_EQ(problem.line, row.line) << problem.message;
+            EXPECT_GE(problem.column, 1);
+            EXPECT_EQ(problem.severity, row.severity) << problem.message;
         }
-        EXPECT_TRUE(found) << "first problem: " << authoring::located("t.toml", test.problems.front());
     }
+    EXPECT_TRUE(found) << "first problem: " << authoring::located("t.toml", test.problems.front());
 }
+
+INSTANTIATE_TEST_SUITE_P(TomlSource, BrokenFile, testing::ValuesIn(broken_files()), zt::ByMeaningWords());
 
 // The limits themselves are within the rules: left expression 30 with an
 // explanation and a picture, a layout number of 32767, and instructions

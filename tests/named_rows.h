@@ -22,6 +22,26 @@ struct ByMeaning {
     }
 };
 
+// The name of a row's test from a meaning written as words ("[pair] twice"
+// gives "pair_twice"): what is not a Latin letter or a digit becomes one
+// underscore.
+struct ByMeaningWords {
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& info) const
+    {
+        std::string name;
+        for (const char c : std::string(info.param.meaning)) {
+            const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (kept)
+                name += c;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        }
+        while (!name.empty() && name.back() == '_')
+            name.pop_back();
+        return name;
+    }
+};
+
 } // namespace zt
 
 // Lets GoogleTest print a row by its meaning; write it after the row's struct.
