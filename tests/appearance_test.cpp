@@ -405,7 +405,7 @@ TEST(ColourDialog, RecordsFontIsSelectedAndShownInTheSample)
     EXPECT_EQ(dialog.Font().name, "Arial");
     EXPECT_EQ(dialog.Text_Cv[0].Font().name, "Arial");
     EXPECT_EQ(run.record_item(1), "Arial");
-    EXPECT_EQ(record.ListCount(), appearance::record_items);
+    EXPECT_EQ(record.ListCount(), 19); // the record's length, as the design has it
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // package must keep.
 #include "support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -73,7 +74,10 @@ TEST(BuiltinTest, ExplanationFlagsAndPlaceholderLines)
 TEST(BuiltinTest, InstructionsAreSevenLinesOf376Characters)
 {
     const std::string& text = content::builtin_test()->Ukazanie();
-    EXPECT_EQ(tk::character_count(text), 376u);
+    // Characters, not bytes: every byte that does not continue a UTF-8 character.
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+        376);
     const Strings lines { "Това е релационен тест.",
         "Трябва да се подберат всички правилни комбинация от двойки изрази от лявото и ",
         "дясното списъчно поле.",

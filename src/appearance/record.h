@@ -13,8 +13,6 @@
 
 namespace appearance {
 
-inline constexpr int record_items = 19;
-
 // The values every run starts with.
 std::vector<std::string> shipped_record();
 

@@ -116,13 +116,4 @@ std::string hex_text(std::uint32_t value)
     return buffer;
 }
 
-std::size_t character_count(std::string_view utf8)
-{
-    std::size_t count = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 } // namespace tk

@@ -56,7 +56,4 @@ std::string text_from_number(long long value);
 // Upper-case hexadecimal digits without leading zeros ("0" for 0).
 std::string hex_text(std::uint32_t value);
 
-// Number of Unicode characters in a UTF-8 text.
-std::size_t character_count(std::string_view utf8);
-
 } // namespace tk

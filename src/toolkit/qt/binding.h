@@ -12,8 +12,6 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/window.h"
 
-#include <QObject>
-
 #include <map>
 
 class QWidget;
@@ -22,7 +20,7 @@ namespace tk::qt {
 
 class WindowView;
 
-class Binding : public QObject, public ApplicationObserver {
+class Binding : public ApplicationObserver {
 public:
     explicit Binding(Application& application);
     ~Binding() override;
