@@ -8,7 +8,7 @@
 // nothing), mirrors the properties all controls have (geometry, visibility,
 // enabled state, tooltip, font, colours, accessible name and description) and
 // hands the learner's actions back only while it is not itself updating the
-// widget. Each kind of control has its own view (see view_factory.h).
+// widget. Each kind of control has its own view (views.h; view_factory.cpp picks it).
 #pragma once
 
 #include "toolkit/controls.h"
