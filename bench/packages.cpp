@@ -6,7 +6,7 @@
 #include "packages.h"
 
 #include "authoring/source.h"
-#include "toolkit/qt/collation.h"
+#include "collation/bulgarian.h"
 
 #include <array>
 #include <cstdio>
@@ -96,7 +96,7 @@ tk::PresetKeys generated_sort_keys(int n)
     static std::map<int, Keys> made;
     Keys& made_for_n = made[n];
     if (made_for_n.preset.empty()) {
-        const tk::qt::BulgarianCollation bulgarian;
+        const collation::BulgarianCollation bulgarian;
         const auto package = generated_package(n);
         // Each text once, in the package's order, as zol_pack writes them.
         std::set<std::string> seen;
@@ -109,7 +109,7 @@ tk::PresetKeys generated_sort_keys(int n)
         for (std::size_t i = 0; i < made_for_n.texts.size(); ++i)
             made_for_n.preset.push_back({ made_for_n.texts[i], made_for_n.keys[i] });
     }
-    static const std::string version = tk::qt::BulgarianCollation::library_version();
+    static const std::string version = collation::BulgarianCollation::library_version();
     return { version, made_for_n.preset };
 }
 

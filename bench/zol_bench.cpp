@@ -19,11 +19,11 @@
 // before and undone after, outside the time. Besides the mean, max_ms is the
 // slowest single action. Rows and paints counted per action show what the
 // widgets had to do.
+#include "collation/bulgarian.h"
 #include "packages.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
-#include "toolkit/qt/collation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -195,7 +195,7 @@ public:
     }
 
 private:
-    tk::qt::BulgarianCollation collation_;
+    collation::BulgarianCollation collation_;
     FixedScreen screen_;
     tk::Application application_;
     std::unique_ptr<tk::qt::Binding> binding_;

@@ -7,9 +7,9 @@
 // program sorts with them without ever opening ICU's collator, and any other
 // text, or keys made by another ICU version, still get ICU's key. Lists
 // keep the keys they are handed without copying them.
+#include "collation/bulgarian.h"
 #include "content/compiled_package.h"
 #include "support.h"
-#include "toolkit/qt/collation.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using tk::qt::BulgarianCollation;
+using collation::BulgarianCollation;
 
 TEST(PresetSortKeys, TheBuiltInTestsKeysAreIcusOwnInTheOrderStartUpAsksForThem)
 {

@@ -5,7 +5,7 @@
 
 #include "support.h"
 
-#include "toolkit/qt/collation.h"
+#include "collation/bulgarian.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +23,7 @@ FakeScreen::FakeScreen(std::vector<std::string> fonts, double size_drift)
 
 const tk::Collation& bulgarian()
 {
-    static const tk::qt::BulgarianCollation collation;
+    static const collation::BulgarianCollation collation;
     return collation;
 }
 

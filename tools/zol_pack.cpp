@@ -28,8 +28,8 @@
 #include "authoring/source.h"
 #include "authoring/xml/qti_source.h"
 #include "authoring/xml/readers.h"
+#include "collation/bulgarian.h"
 #include "content/packed.h"
-#include "toolkit/qt/collation.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -333,7 +333,7 @@ struct SortKeys {
 
 SortKeys sort_keys_of(const content::Content& c)
 {
-    const tk::qt::BulgarianCollation bulgarian;
+    const collation::BulgarianCollation bulgarian;
     SortKeys result;
     std::set<std::string> seen;
     for (const std::vector<std::string>* side : { &c.danni0, &c.danni1 })
@@ -356,7 +356,7 @@ void write_builtin_keys(std::ostream& out)
         out << "    { " << literal(keys.texts[i]) << ", " << literal(keys.keys[i]) << " },\n";
     out << "};\n\n} // namespace\n\n"
         << "tk::PresetKeys compiled_sort_keys()\n{\n    return { "
-        << literal(tk::qt::BulgarianCollation::library_version()) << ", sort_keys };\n}\n\n"
+        << literal(collation::BulgarianCollation::library_version()) << ", sort_keys };\n}\n\n"
         << "} // namespace content\n";
 }
 
@@ -367,7 +367,7 @@ void write_package(std::ostream& out, const content::Content& c)
     std::vector<tk::PresetKey> preset;
     for (std::size_t i = 0; i < keys.texts.size(); ++i)
         preset.push_back({ keys.texts[i], keys.keys[i] });
-    const std::string made_by = tk::qt::BulgarianCollation::library_version();
+    const std::string made_by = collation::BulgarianCollation::library_version();
     out << content::pack(c, { made_by, preset });
 }
 

@@ -5,11 +5,11 @@
 
 #include "app/launch.h"
 
+#include "collation/bulgarian.h"
 #include "content/compiled_package.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
-#include "toolkit/qt/collation.h"
 #include "toolkit/qt/screen.h"
 #include "toolkit/qt/style.h"
 #include "toolkit/qt/translation.h"
@@ -56,7 +56,7 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     QApplication::setStyle(tk::qt::program_style());
     const tk::qt::QtTextsInBulgarian qt_texts;
 
-    const tk::qt::BulgarianCollation collation(content::compiled_sort_keys());
+    const collation::BulgarianCollation collation(content::compiled_sort_keys());
     const tk::qt::QtScreen screen;
     tk::Application application(collation, screen);
     tk::qt::Binding binding(application);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
-// What the toolkit asks of the machine: the order of sorted lists and the installed fonts.
+// What the toolkit asks of the machine for its sorted lists: their order.
 
 #pragma once
 
@@ -32,15 +32,6 @@ struct PresetKey {
 struct PresetKeys {
     std::string_view made_by;
     std::span<const PresetKey> keys;
-};
-
-// The installed screen fonts, as the machine reports them.
-class Screen {
-public:
-    virtual ~Screen() = default;
-    virtual std::vector<std::string> font_names() const = 0;
-    // The size in points a font asked for at requested points is drawn at.
-    virtual double font_size_taken(const std::string& /*name*/, double requested) const { return requested; }
 };
 
 } // namespace tk

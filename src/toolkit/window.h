@@ -11,6 +11,7 @@
 
 #include "toolkit/collation.h"
 #include "toolkit/controls.h"
+#include "toolkit/screen.h"
 
 #include <functional>
 #include <memory>

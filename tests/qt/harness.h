@@ -7,12 +7,12 @@
 // the real binding, and ways to reach the widgets of its controls.
 #pragma once
 
+#include "collation/bulgarian.h"
 #include "content/package.h"
 #include "qt_warnings.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
-#include "toolkit/qt/collation.h"
 #include "toolkit/qt/screen.h"
 #include "toolkit/qt/style.h"
 
@@ -38,7 +38,7 @@ inline QString q(const char* utf8)
 
 class BindingFixture : public QObject {
 protected:
-    std::unique_ptr<tk::qt::BulgarianCollation> collation;
+    std::unique_ptr<collation::BulgarianCollation> collation;
     std::unique_ptr<tk::qt::QtScreen> screen;
     std::unique_ptr<tk::Application> app;
     std::unique_ptr<tk::qt::Binding> binding;
@@ -50,7 +50,7 @@ protected:
     {
         QApplication::setStyle(tk::qt::program_style());
         if (!collation) {
-            collation = std::make_unique<tk::qt::BulgarianCollation>();
+            collation = std::make_unique<collation::BulgarianCollation>();
             screen = std::make_unique<tk::qt::QtScreen>();
         }
         app = std::make_unique<tk::Application>(*collation, *screen);

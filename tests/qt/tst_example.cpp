@@ -36,9 +36,9 @@ private slots:
             for (int i = 0; i < package->Danni(side).ListCount(); ++i)
                 expressions.insert(QString::fromStdString(package->Danni(side).List(i)));
         const tk::PresetKeys preset = content::compiled_sort_keys();
-        QCOMPARE(preset.made_by, tk::qt::BulgarianCollation::library_version());
+        QCOMPARE(preset.made_by, collation::BulgarianCollation::library_version());
         QCOMPARE(qsizetype(preset.keys.size()), expressions.size());
-        const tk::qt::BulgarianCollation icu;
+        const collation::BulgarianCollation icu;
         for (const tk::PresetKey& known : preset.keys) {
             QVERIFY(expressions.contains(QString::fromUtf8(known.text.data(), qsizetype(known.text.size()))));
             QCOMPARE(known.key, icu.sort_key(known.text));

@@ -6,7 +6,7 @@
 // The installed screen fonts, as Qt's font database knows them.
 #pragma once
 
-#include "toolkit/collation.h"
+#include "toolkit/screen.h"
 
 namespace tk::qt {
 

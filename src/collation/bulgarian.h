@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the collation (src/collation): the order of the sorted lists, from ICU alone.
 //
 // The Bulgarian collation of the sorted list boxes, from ICU.
 #pragma once
@@ -15,7 +15,7 @@
 
 struct UCollator;
 
-namespace tk::qt {
+namespace collation {
 
 // Bulgarian alphabetical order, from ICU's collation for the "bg" locale.
 // Given keys made at build time by the same ICU version, it hands those out
@@ -24,11 +24,11 @@ namespace tk::qt {
 // data at all. Texts asked for in the order of the preset keys (start-up
 // fills the lists in the order the test holds them, and the keys are made
 // in that order) are found without a search.
-class BulgarianCollation : public Collation {
+class BulgarianCollation : public tk::Collation {
 public:
     BulgarianCollation();
     // The preset keys' texts must outlive the collation (compiled data does).
-    explicit BulgarianCollation(PresetKeys preset);
+    explicit BulgarianCollation(tk::PresetKeys preset);
     ~BulgarianCollation() override;
     BulgarianCollation(const BulgarianCollation&) = delete;
     BulgarianCollation& operator=(const BulgarianCollation&) = delete;
@@ -45,11 +45,11 @@ private:
     std::string icu_key(std::string_view utf8) const;
 
     mutable UCollator* collator_ = nullptr;
-    std::span<const PresetKey> preset_;
+    std::span<const tk::PresetKey> preset_;
     std::unordered_map<std::string_view, std::size_t> position_; // of each preset text
     mutable std::size_t next_ = 0; // the preset key after the one last handed out
     // Keys made here, kept for as long as the lists that hold them may.
     mutable std::unordered_map<std::string, std::string> made_;
 };
 
-} // namespace tk::qt
+} // namespace collation

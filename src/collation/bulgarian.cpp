@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the collation (src/collation): the order of the sorted lists, from ICU alone.
 
-#include "toolkit/qt/collation.h"
+#include "collation/bulgarian.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,11 +11,11 @@
 #include <unicode/ustring.h>
 #include <unicode/uversion.h>
 
-namespace tk::qt {
+namespace collation {
 
 BulgarianCollation::BulgarianCollation() = default;
 
-BulgarianCollation::BulgarianCollation(PresetKeys preset)
+BulgarianCollation::BulgarianCollation(tk::PresetKeys preset)
 {
     if (preset.made_by != library_version())
         return; // another ICU may order differently: every key from this one
@@ -87,4 +87,4 @@ std::string BulgarianCollation::icu_key(std::string_view utf8) const
     return key;
 }
 
-} // namespace tk::qt
+} // namespace collation
