@@ -8,6 +8,7 @@
 #include "authoring/csv_source.h"
 #include "authoring/draft.h"
 #include "authoring/source.h"
+#include "draft_text.h"
 #include "named_rows.h"
 #include "support.h"
 
@@ -174,14 +175,7 @@ TEST_P(CsvSource, GivesRowsPlacesAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvSource, testing::ValuesIn(cases), zt::ByMeaning());
 
-authoring::PictureLoad square(const std::string& path)
-{
-    if (path != "/t/kartinki/kvadrat.png")
-        return { nullptr, "няма такъв файл" };
-    authoring::PictureLoad load { tk::Picture::filled(20, 20, 0xff336699), {} };
-    load.format = "png";
-    return load;
-}
+using zt::square;
 
 authoring::Source imported(std::string_view csv, const std::string& title)
 {

@@ -7,20 +7,14 @@
 // rules at the places the source gives, and written as a TOML source that
 // builds the same package.
 #include "authoring/draft.h"
+#include "draft_text.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-authoring::PictureLoad square(const std::string& path)
-{
-    if (path != "/t/kartinki/kvadrat.png")
-        return { nullptr, "няма такъв файл" };
-    authoring::PictureLoad load { tk::Picture::filled(20, 20, 0xff336699), {} };
-    load.format = "png";
-    return load;
-}
+using zt::square;
 
 authoring::DraftRow row(std::optional<std::string> left, std::optional<std::string> right, int line)
 {

@@ -4,11 +4,14 @@
 // Room: the headless tests (tests).
 //
 // A reader's Draft written out as short texts that a table of cases can
-// compare: each value with the place where the source has it.
+// compare: each value with the place where the source has it; and the
+// picture readers that building a Draft in a test hands in.
 #pragma once
 
 #include "authoring/draft.h"
 #include "authoring/problem.h"
+#include "authoring/source.h"
+#include "toolkit/controls.h"
 
 #include <optional>
 #include <string>
@@ -48,6 +51,23 @@ inline std::string placed(const std::optional<std::string>& text, const authorin
 inline std::string shown(const authoring::Problem& problem)
 {
     return authoring::located("", problem).substr(1);
+}
+
+// A picture reader that finds no file.
+inline authoring::PictureLoad no_picture(const std::string&)
+{
+    return { nullptr, "няма такъв файл" };
+}
+
+// A picture reader that finds one picture, kartinki/kvadrat.png under /t:
+// a PNG of 20 × 20 pixels.
+inline authoring::PictureLoad square(const std::string& path)
+{
+    if (path != "/t/kartinki/kvadrat.png")
+        return no_picture(path);
+    authoring::PictureLoad load { tk::Picture::filled(20, 20, 0xff336699), {} };
+    load.format = "png";
+    return load;
 }
 
 } // namespace zt

@@ -205,10 +205,7 @@ TEST(GiftSource, TheExampleReads)
     EXPECT_EQ(rows.back(), "16:5 - | 16:10 Червено море");
 }
 
-authoring::PictureLoad no_picture(const std::string&)
-{
-    return { nullptr, "няма такъв файл" };
-}
+using zt::no_picture;
 
 authoring::Source imported(const std::string& gift)
 {

@@ -385,12 +385,17 @@ std::string ZOL::spoken_pair_row(int i) const
 {
     if (i < 0 || i >= dum_N[pair_lefts].ListCount())
         return Slowo[pairs].List(i);
-    const int k = pair_left_number(i);
-    const int r = tk::int16_from_text(dum_N[pair_rights].List(i));
-    std::string text = spoken_pair(danni_.Danni(0).List(k - 1), danni_.Danni(1).List(r - 1));
+    std::string text = spoken_recorded_pair(i);
     if (evaluated())
         text += pair_is_correct(i) ? ", вярно" : ", грешно";
     return text;
+}
+
+std::string ZOL::spoken_recorded_pair(int i) const
+{
+    const int k = pair_left_number(i);
+    const int r = tk::int16_from_text(dum_N[pair_rights].List(i));
+    return spoken_pair(danni_.Danni(0).List(k - 1), danni_.Danni(1).List(r - 1));
 }
 
 std::string ZOL::spoken_verdict() const
@@ -398,9 +403,7 @@ std::string ZOL::spoken_verdict() const
     const int i = Slowo[pairs].ListIndex();
     if (i == -1)
         return {};
-    const int k = pair_left_number(i);
-    const int r = tk::int16_from_text(dum_N[pair_rights].List(i));
-    return "Двойката " + spoken_pair(danni_.Danni(0).List(k - 1), danni_.Danni(1).List(r - 1)) + ": "
+    return "Двойката " + spoken_recorded_pair(i) + ": "
         + (pair_is_correct(i) ? "вярно." : "грешно.");
 }
 

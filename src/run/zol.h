@@ -116,6 +116,7 @@ private:
     // recorded pair (with its verdict once evaluated), the selected pair's verdict.
     std::string nothing_chosen() const;
     std::string spoken_pair_row(int i) const;
+    std::string spoken_recorded_pair(int i) const; // "генерал – адмирал"
     std::string spoken_verdict() const;
     // The number of correct combinations that start-up stored in Nastroiki.
     double correct_combinations() const;

@@ -342,10 +342,7 @@ TEST(XmlSource, PicturesGoWithTheirRows)
     EXPECT_TRUE(qti->embedded_pictures.empty());
 }
 
-authoring::PictureLoad no_picture(const std::string&)
-{
-    return { nullptr, "няма такъв файл" };
-}
+using zt::no_picture;
 
 authoring::Source built(Format format, const std::string& text)
 {
