@@ -15,7 +15,20 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 # Starts Xvfb on a display it picks itself and exports DISPLAY. stop_xvfb
 # ends it; start_xvfb sets an EXIT trap that does, and a script with a trap
 # of its own calls stop_xvfb from it.
+# Qt's D-Bus clients (the screen reader's bridge, the desktop's settings) ask
+# for the session bus at start. On an X server without a desktop session
+# there is none, and libdbus would start a bus of its own (dbus-launch,
+# dbus-daemon) that outlives the program; the program reads no environment,
+# so the scripts that start it there point it at an address that never
+# answers (no file lies below /dev/null). A bus that exists is kept.
+without_session_bus() {
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus"
+  fi
+}
+
 start_xvfb() {
+  without_session_bus
   local display_file
   display_file="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &

@@ -15,33 +15,11 @@
 #include "toolkit/qt/translation.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace app {
 
-namespace {
-
-    // Qt's D-Bus clients (the screen reader's bridge, the desktop's settings)
-    // ask for the session bus at start. Where a desktop session gives none,
-    // libdbus would start a bus of its own (dbus-launch, dbus-daemon) that
-    // outlives the program, with nobody on it to talk to. Qt is pointed at an
-    // address that never answers instead (no file lies below /dev/null).
-    void leave_no_bus_behind()
-    {
-        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            return;
-        // A bus in the runtime directory, which libdbus finds by itself.
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
-            return;
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
-    }
-
-} // namespace
-
 int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
 {
-    leave_no_bus_behind();
     // The program takes no command line: Qt is handed the program's name alone,
     // so none of its own options (-reverse, -style, -platform ...) reach it.
     char program_name[] = ZOL_PROGRAM;
