@@ -403,8 +403,7 @@ std::string ZOL::spoken_verdict() const
     const int i = Slowo[pairs].ListIndex();
     if (i == -1)
         return {};
-    return "Двойката " + spoken_recorded_pair(i) + ": "
-        + (pair_is_correct(i) ? "вярно." : "грешно.");
+    return "Двойката " + spoken_recorded_pair(i) + ": " + (pair_is_correct(i) ? "вярно." : "грешно.");
 }
 
 std::string ZOL::Record_Pair()
