@@ -22,29 +22,29 @@ double real_item(const tk::ListBox& record, int item)
 
 void apply_record(const tk::ListBox& record, const MainWindowLook& look)
 {
-    look.form.SetBackColor(whole_item(record, colour_item(0)));
+    look.form.SetBackColor(whole_item(record, colour_item(form_colour)));
 
-    const tk::Colour text_background = whole_item(record, colour_item(1));
+    const tk::Colour field = whole_item(record, colour_item(text_background));
     for (tk::ListBox* list : look.lists)
-        list->SetBackColor(text_background);
-    look.answer_box.SetBackColor(text_background);
-    look.count_label.SetBackColor(text_background);
+        list->SetBackColor(field);
+    look.explanation_box.SetBackColor(field);
+    look.count_label.SetBackColor(field);
 
-    const tk::Colour text_colour = whole_item(record, colour_item(2));
+    const tk::Colour text = whole_item(record, colour_item(text_colour));
     for (tk::ListBox* list : look.lists)
-        list->SetForeColor(text_colour);
-    look.count_label.SetForeColor(text_colour);
-    look.answer_box.SetForeColor(text_colour);
+        list->SetForeColor(text);
+    look.count_label.SetForeColor(text);
+    look.explanation_box.SetForeColor(text);
 
     const std::string& font_name = record.List(font_name_item);
     for (tk::ListBox* list : look.lists)
         list->SetFontName(font_name);
-    look.answer_box.SetFontName(font_name);
+    look.explanation_box.SetFontName(font_name);
 
     const double font_size = real_item(record, font_size_item);
     for (tk::ListBox* list : look.lists)
         list->SetFontSize(font_size);
-    look.answer_box.SetFontSize(font_size);
+    look.explanation_box.SetFontSize(font_size);
 }
 
 } // namespace appearance

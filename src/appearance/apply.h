@@ -7,6 +7,7 @@
 // record to the main window's look.
 #pragma once
 
+#include "appearance/record.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
 
@@ -15,16 +16,6 @@
 #include <string>
 
 namespace appearance {
-
-// Item positions in the record.
-inline constexpr int font_name_item = 1;
-inline constexpr int font_size_item = 2;
-// Slot s keeps its whole colour here and its red, green and blue in the next
-// three items.
-constexpr int colour_item(int slot)
-{
-    return 4 * slot + 3;
-}
 
 // An item read as a whole number.
 std::int32_t whole_item(const tk::ListBox& record, int item);
@@ -35,7 +26,7 @@ double real_item(const tk::ListBox& record, int item);
 struct MainWindowLook {
     tk::Window& form;
     std::array<tk::ListBox*, 3> lists; // the left, right and recorded-pairs lists
-    tk::TextBox& answer_box; // instructions and explanations
+    tk::TextBox& explanation_box; // instructions and explanations
     tk::Label& count_label; // remaining count and result
 };
 

@@ -221,8 +221,8 @@ void Cwiat::Form_Load()
             List_font[font_sizes].SetListIndex(i);
 
     Opredeli_cwqt();
-    for (int k = 0; k < 3; ++k)
-        Slider1[k].SetValue(whole_item(Cweta_, colour_item(0) + 1 + k));
+    for (int k = 0; k < Slider1.size(); ++k)
+        Slider1[k].SetValue(whole_item(Cweta_, component_item(form_colour, k)));
 }
 
 void Cwiat::Fill_Font_List()
@@ -266,18 +266,18 @@ void Cwiat::Opredeli_cwqt()
 
     Option1[button_colour].SetBackColor(whole_item(Cweta_, colour_item(button_colour)));
 
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < colour_slots; ++slot) {
         const std::int32_t colour = whole_item(Cweta_, colour_item(slot));
         cwetowe_RGB(colour);
-        Cweta_.SetList(colour_item(slot) + 1, tk::text_from_number(Red_Part));
-        Cweta_.SetList(colour_item(slot) + 2, tk::text_from_number(Green_Part));
-        Cweta_.SetList(colour_item(slot) + 3, tk::text_from_number(Blue_Part));
+        Cweta_.SetList(component_item(slot, red), tk::text_from_number(Red_Part));
+        Cweta_.SetList(component_item(slot, green), tk::text_from_number(Green_Part));
+        Cweta_.SetList(component_item(slot, blue), tk::text_from_number(Blue_Part));
     }
 }
 
 void Cwiat::Otdelni_Update()
 {
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < Label_ST.size(); ++k)
         Label_ST[k].SetCaption(tk::text_from_number(Slider1[k].Value()));
 
     switch (Color_Slot) {
@@ -307,29 +307,28 @@ void Cwiat::Otdelni_Update()
 
 void Cwiat::Option1_Click(std::int16_t Index)
 {
-    if (Index < 0 || Index > 3)
+    if (Index < 0 || Index >= Option1.size())
         return;
     Color_Slot = static_cast<std::uint8_t>(Index);
-    for (int k = 0; k < 3; ++k)
-        Slider1[k].SetValue(whole_item(Cweta_, colour_item(Index) + 1 + k));
+    for (int k = 0; k < Slider1.size(); ++k)
+        Slider1[k].SetValue(whole_item(Cweta_, component_item(Index, k)));
     Compose_Mixed_Color();
     Otdelni_Update();
 }
 
 void Cwiat::Slider1_Scroll(std::int16_t Index)
 {
-    if (Index < 0 || Index > 2)
+    if (Index < 0 || Index >= Slider1.size())
         return;
-    const int b = colour_item(Color_Slot);
-    Cweta_.SetList(b + 1 + Index, tk::text_from_number(Slider1[Index].Value()));
+    Cweta_.SetList(component_item(Color_Slot, Index), tk::text_from_number(Slider1[Index].Value()));
     Compose_Mixed_Color();
-    Cweta_.SetList(b, tk::text_from_number(Mixed_Color));
+    Cweta_.SetList(colour_item(Color_Slot), tk::text_from_number(Mixed_Color));
     Otdelni_Update();
 }
 
 void Cwiat::List_font_Click(std::int16_t Index)
 {
-    if (Index < 0 || Index > 1)
+    if (Index < 0 || Index >= List_font.size())
         return;
     const tk::ListBox& list = List_font[Index];
     const int selected = list.ListIndex();

@@ -28,18 +28,18 @@ public:
     Cwiat(tk::Application& application, tk::ListBox& record, MainWindowLook look);
 
     // The slots of the control arrays, by what they hold.
-    // Option1 and the record's colour slots: what a colour is for.
-    static constexpr int form_colour = 0; // the main window's background
-    static constexpr int text_background = 1; // its lists', text box's and label's background
-    static constexpr int text_colour = 2; // their text
-    static constexpr int button_colour = 3; // never applied; its option is hidden
+    // Option1: one option a colour slot of the record, by the slot's name
+    // (form_colour ... button_colour of record.h).
     // Slider1 and Label_ST: the colour components.
     static constexpr int red = 0;
     static constexpr int green = 1;
     static constexpr int blue = 2;
-    // Label_Cv beyond the component letters (0 to 2) and slot names (5 to 8).
+    // Label_Cv: the component letters, the colour line, the size caption and
+    // the colour slots' names (one a slot, in the slots' order).
+    static constexpr int component_letters = 0; // Ч З С: red + component
     static constexpr int colour_line_label = 3;
     static constexpr int size_caption = 4;
+    static constexpr int slot_names = 5; // slot_names + form_colour ... + button_colour
     // List_font.
     static constexpr int font_names = 0; // hidden, sorted
     static constexpr int font_sizes = 1;
@@ -47,11 +47,11 @@ public:
     static constexpr int sample = 0;
 
     tk::PictureBox picColor; // the mixed colour
-    tk::ControlArray<tk::Label> Label_Cv; // 0-2 Ч З С, 3 colour line, 4 size caption, 5-8 slot names
+    tk::ControlArray<tk::Label> Label_Cv;
     tk::ControlArray<tk::Slider> Slider1; // red, green, blue
     tk::ControlArray<tk::Label> Label_ST; // the sliders' values
-    tk::ControlArray<tk::OptionButton> Option1; // slot choice and swatch; 3 hidden
-    tk::ControlArray<tk::ListBox> List_font; // 0 font names (hidden, sorted), 1 font sizes
+    tk::ControlArray<tk::OptionButton> Option1; // slot choice and swatch; button_colour's hidden
+    tk::ControlArray<tk::ListBox> List_font; // font names (hidden, sorted), font sizes
     tk::ControlArray<tk::TextBox> Text_Cv; // the sample
 
     // Types as designed: the slot and the blue part are unsigned bytes, the

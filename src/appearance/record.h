@@ -13,6 +13,28 @@
 
 namespace appearance {
 
+// The colour slots of the record: what each colour is for.
+inline constexpr int form_colour = 0; // the main window's background
+inline constexpr int text_background = 1; // its lists', text box's and label's background
+inline constexpr int text_colour = 2; // their text
+inline constexpr int button_colour = 3; // never applied; the dialog hides its option
+inline constexpr int colour_slots = 4;
+
+// Item positions in the record.
+inline constexpr int font_name_item = 1;
+inline constexpr int font_size_item = 2;
+// Slot s keeps its whole colour here and its red, green and blue in the next
+// three items.
+constexpr int colour_item(int slot)
+{
+    return 4 * slot + 3;
+}
+// Where a slot keeps one component: 0 red, 1 green, 2 blue.
+constexpr int component_item(int slot, int component)
+{
+    return colour_item(slot) + 1 + component;
+}
+
 // The values every run starts with.
 std::vector<std::string> shipped_record();
 

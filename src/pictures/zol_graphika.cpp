@@ -55,14 +55,14 @@ ZOL_Graphika::ZOL_Graphika(tk::Application& application, const content::Package&
     })
 {
     // The picture fills the client area, which is the picture's size.
-    Graphika[0].set_border(false);
-    Graphika[0].set_tab_index(0);
-    Graphika[0].set_accessible_name("Картина");
+    Graphika[display].set_border(false);
+    Graphika[display].set_tab_index(0);
+    Graphika[display].set_accessible_name("Картина");
 }
 
 const tk::PictureBox* stored_picture(ZOL_Graphika& window, std::int16_t k)
 {
-    const auto flag = tk::strict_number_from_text(window.Spis_graf[0].List(k));
+    const auto flag = tk::strict_number_from_text(window.Spis_graf[ZOL_Graphika::flags].List(k));
     if (!flag || *flag <= 0 || k < 1 || k >= window.Graphika.size())
         return nullptr;
     return &window.Graphika[k];
@@ -82,12 +82,12 @@ void Show_Thumbnail(tk::PictureBox& thumbnail, const tk::PictureBox& default_pic
 void Grafika_Click(tk::Form<ZOL_Graphika>& picture_window, std::int16_t current_left)
 {
     ZOL_Graphika& window = picture_window();
-    if (tk::number_from_text(window.Spis_graf[0].List(current_left)) <= 0)
+    if (tk::number_from_text(window.Spis_graf[ZOL_Graphika::flags].List(current_left)) <= 0)
         return;
     const tk::PictureBox* stored = stored_picture(window, current_left);
     if (!stored)
         return;
-    tk::PictureBox& display = window.Graphika[0];
+    tk::PictureBox& display = window.Graphika[ZOL_Graphika::display];
     display.SetWidth(stored->Width());
     display.SetHeight(stored->Height());
     display.SetPicture(stored->Picture());

@@ -19,8 +19,12 @@ class ZOL_Graphika : public tk::Window {
 public:
     ZOL_Graphika(tk::Application& application, const content::Package& package);
 
-    tk::ControlArray<tk::PictureBox> Graphika; // 0: display box; k: picture of left k
-    tk::ControlArray<tk::ListBox> Spis_graf; // one list: heading, then a flag per left number
+    tk::ControlArray<tk::PictureBox> Graphika; // the display box, then the picture of left k at k
+    tk::ControlArray<tk::ListBox> Spis_graf;
+    // The slots: Graphika(display) shows a picture; Spis_graf(flags) holds the
+    // heading, then a flag per left number.
+    static constexpr int display = 0;
+    static constexpr int flags = 0;
 };
 
 // What a flag of Spis_graf(0) says about left number k: the stored picture,

@@ -12,12 +12,12 @@
 namespace run {
 
 Program::Program(tk::Application& application, std::shared_ptr<const content::Package> package)
-    : main([this] { return std::make_unique<ZOL>(*this); })
+    : main_window([this] { return std::make_unique<ZOL>(*this); })
     , picture_window([this] { return std::make_unique<pictures::ZOL_Graphika>(application_, *package_); })
     , colour_dialog([this] {
         // The dialog edits the main window's record and, on "Запис", its look.
-        ZOL& zol = main();
-        return std::make_unique<appearance::Cwiat>(application_, zol.Cweta[0],
+        ZOL& zol = main_window();
+        return std::make_unique<appearance::Cwiat>(application_, zol.Cweta[ZOL::appearance_record],
             appearance::MainWindowLook { zol,
                 { &zol.Slowo[ZOL::left], &zol.Slowo[ZOL::right], &zol.Slowo[ZOL::pairs] },
                 zol.Prowerka[ZOL::explanation], zol.Ndapis });
@@ -31,7 +31,7 @@ Program::~Program() = default;
 
 ZOL& Program::start()
 {
-    ZOL& window = main();
+    ZOL& window = main_window();
     window.Show();
     return window;
 }

@@ -37,7 +37,7 @@ public:
     // Refers to the main window (loading it on first use) and shows it.
     ZOL& start();
 
-    tk::Form<ZOL> main;
+    tk::Form<ZOL> main_window;
     tk::Form<pictures::ZOL_Graphika> picture_window;
     tk::Form<appearance::Cwiat> colour_dialog;
 

@@ -179,7 +179,7 @@ ZOL::ZOL(Program& program)
               return list;
           })
     , Nastroiki(*this, "Nastroiki", -1, tk::Rect {})
-    , Cweta(1,
+    , Cweta(appearance_record + 1,
           [this](int i) {
               auto list = std::make_unique<tk::ListBox>(*this, "Cweta", i, tk::Rect {});
               list->SetVisible(false);

@@ -57,7 +57,8 @@ public:
     tk::ControlArray<tk::ListBox> dum_N;
     tk::ListBox Nastroiki;
     static constexpr int correct_combinations_item = 0; // of Nastroiki, as decimal text
-    tk::ControlArray<tk::ListBox> Cweta; // the appearance record
+    tk::ControlArray<tk::ListBox> Cweta;
+    static constexpr int appearance_record = 0; // of Cweta: the colours and font of the window
 
     int Correct_Pairs = 0;
     std::int16_t Current_Left = 0; // 16 bits, as every counter and number of the window
@@ -100,6 +101,8 @@ private:
     int Return_Expression(Side side, const std::string& number);
     void Map_Returned_Number(Side side, int row);
     void Evaluate_Pairs();
+    // Records the selected expressions as a pair, as "Избрах" does, then
+    // explains the left one: the learner who asks gives the pair up.
     void Explain_Selection();
     void Explain_Recorded_Pair();
     void Explain_Expression(std::int16_t k);
