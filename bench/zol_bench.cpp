@@ -19,6 +19,7 @@
 // before and undone after, outside the time. Besides the mean, max_ms is the
 // slowest single action. Rows and paints counted per action show what the
 // widgets had to do.
+#include "app/runtime.h"
 #include "collation/bulgarian.h"
 #include "packages.h"
 #include "run/program.h"
@@ -120,39 +121,38 @@ protected:
     }
 };
 
-// One run of the program on a generated package of n expressions a side:
-// the collation with the package's keys made ahead (as a program has those
-// of its compiled test), the application, optionally the Qt binding, and the
-// main window after start-up.
+// One run of the program on a generated package of n expressions a side,
+// with the package's keys made ahead (as a program has those of its compiled
+// test): with widgets, started as the program starts (app::Runtime); without,
+// the contract windows alone on a fixed screen.
 class Session {
 public:
     Session(int n, bool widgets)
-        : collation_(bench::generated_sort_keys(n))
-        , application_(collation_, screen_)
     {
-        const auto package = bench::generated_package(n);
+        auto package = bench::generated_package(n);
         if (widgets)
-            binding_ = std::make_unique<tk::qt::Binding>(application_);
-        program_ = std::make_unique<run::Program>(application_, package);
+            runtime_ = std::make_unique<app::Runtime>(std::move(package), bench::generated_sort_keys(n));
+        else
+            core_ = std::make_unique<Core>(std::move(package), bench::generated_sort_keys(n));
     }
     ~Session()
     {
-        program_.reset();
-        binding_.reset();
+        core_.reset();
+        runtime_.reset();
         if (QCoreApplication::instance())
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void start()
     {
-        zol_ = &program_->start();
-        if (binding_)
+        zol_ = runtime_ ? &runtime_->start() : &core_->program.start();
+        if (runtime_)
             QCoreApplication::processEvents();
     }
     run::ZOL& zol() { return *zol_; }
-    bool widgets() const { return binding_ != nullptr; }
-    QWidget* widget(const tk::Control& control) const { return binding_->widget_of(control); }
-    QWidget* window() const { return binding_->view_of(*zol_); }
+    bool widgets() const { return runtime_ != nullptr; }
+    QWidget* widget(const tk::Control& control) const { return runtime_->binding().widget_of(control); }
+    QWidget* window() const { return runtime_->binding().view_of(*zol_); }
 
     // The learner's actions: through the widgets when there are widgets.
     void select(int list, int row)
@@ -195,11 +195,20 @@ public:
     }
 
 private:
-    collation::BulgarianCollation collation_;
-    FixedScreen screen_;
-    tk::Application application_;
-    std::unique_ptr<tk::qt::Binding> binding_;
-    std::unique_ptr<run::Program> program_;
+    struct Core {
+        Core(std::shared_ptr<const content::Package> package, tk::PresetKeys keys)
+            : collation(keys)
+            , application(collation, screen)
+            , program(application, std::move(package))
+        {
+        }
+        collation::BulgarianCollation collation;
+        FixedScreen screen;
+        tk::Application application;
+        run::Program program;
+    };
+    std::unique_ptr<app::Runtime> runtime_;
+    std::unique_ptr<Core> core_;
     run::ZOL* zol_ = nullptr;
 };
 

@@ -5,14 +5,8 @@
 
 #include "app/launch.h"
 
-#include "collation/bulgarian.h"
-#include "content/compiled_package.h"
-#include "run/program.h"
+#include "app/runtime.h"
 #include "run/zol.h"
-#include "toolkit/qt/binding.h"
-#include "toolkit/qt/screen.h"
-#include "toolkit/qt/style.h"
-#include "toolkit/qt/translation.h"
 
 #include <QApplication>
 
@@ -31,19 +25,12 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     QApplication::setApplicationName(QStringLiteral(ZOL_PROGRAM));
     QApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
-    QApplication::setStyle(tk::qt::program_style());
-    const tk::qt::QtTextsInBulgarian qt_texts;
 
-    const collation::BulgarianCollation collation(content::compiled_sort_keys());
-    const tk::qt::QtScreen screen;
-    tk::Application application(collation, screen);
-    tk::qt::Binding binding(application);
-    run::Program program(application, content::compiled_package());
-    const run::ZOL& window = program.start();
-
+    Runtime runtime;
+    const run::ZOL& window = runtime.start();
     if (before_loop)
-        before_loop(qt_application, application, binding.view_of(window));
-    const int status = application.ended() ? 0 : QApplication::exec();
+        before_loop(qt_application, runtime.application(), runtime.binding().view_of(window));
+    const int status = runtime.application().ended() ? 0 : QApplication::exec();
     // The views of the windows that closed at the end go now, not with a
     // later turn of an event loop that will not come.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,10 +3,9 @@
 //
 // Room: the program's start (src/app).
 //
-// Starting the program: the Qt application in the program's style, the
-// toolkit application with the Bulgarian collation and the installed fonts,
-// the binding, and the main window of the compiled-in test; then the event loop.
-// The program itself and the measuring harnesses share this one start.
+// Starting the program: the Qt application with the program's name, the
+// runtime (runtime.h) on the compiled-in test, its main window; then the event
+// loop. The program itself and the timing harnesses share this one start.
 #pragma once
 
 #include <functional>

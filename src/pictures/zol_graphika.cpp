@@ -42,10 +42,10 @@ ZOL_Graphika::ZOL_Graphika(tk::Application& application, const content::Package&
               }
               auto control = std::make_unique<tk::PictureBox>(*this, "Graphika", k, box);
               control->SetPicture(picture);
-              control->SetVisible(k == 0);
+              control->SetVisible(k == display);
               return control;
           })
-    , Spis_graf(1, [&](int i) {
+    , Spis_graf(flags + 1, [&](int i) {
         auto list = std::make_unique<tk::ListBox>(*this, "Spis_graf", i, tk::Rect { 3240, 480, 1695, 2055 });
         list->SetVisible(false);
         const content::ItemList& flags = package.Spis_graf();

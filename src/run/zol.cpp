@@ -2,109 +2,20 @@
 // SPDX-License-Identifier: MIT
 //
 // Room: the test run (src/run): the main window.
+//
+// The main window's handlers and what they run; its controls are made in
+// zol_design.cpp.
 
 #include "run/zol.h"
 
 #include "appearance/cwiat.h"
-#include "appearance/record.h"
-#include "run/icon.h"
 #include "run/program.h"
 
-#include <iterator>
-#include <memory>
 #include <string>
 
 namespace run {
 
 namespace {
-
-    // The design's colours.
-    constexpr tk::Colour form_green = tk::rgb(0, 128, 0);
-    constexpr tk::Colour verdict_right = tk::rgb(0, 255, 0);
-    constexpr tk::Colour verdict_wrong = tk::rgb(255, 0, 0);
-    constexpr tk::Colour label_orange = tk::rgb(255, 192, 128);
-    constexpr tk::Colour explanation_grey = tk::rgb(224, 224, 224);
-
-    // The designs of the controls, in twips; tab: place in the tab order, -1 none.
-    struct ListDesign {
-        tk::Rect at;
-        bool sorted;
-        const char* tooltip;
-        const char* name; // for a screen reader
-        int tab;
-    };
-    const ListDesign list_designs[] = {
-        { { 240, 480, 6105, 2055 }, true, "Посочете елемента в релацията", "Леви изрази", 0 },
-        { { 6360, 480, 3375, 2055 }, true, "Посочете елемента в релацията", "Десни изрази", 1 },
-        { { 840, 2640, 9375, 1485 }, false, "Набор от вече въведени отговори", "Въведени двойки", 2 },
-    };
-
-    struct ButtonDesign {
-        tk::Rect at;
-        const char* caption;
-        const char* tooltip;
-        tk::Colour back;
-        bool enabled;
-        int tab;
-        const char* shortcut; // a key that presses it, shown nowhere
-    };
-    const ButtonDesign button_designs[] = {
-        { { 1200, 4200, 1215, 375 }, "Избрах", "Натиснете бутон за избор", tk::rgb(255, 128, 0), true, 3,
-            "Ctrl+Return" },
-        { { 4680, 4200, 1215, 375 }, "Върни", "Изтрива / възстановява направения избор",
-            tk::rgb(255, 255, 128), true, 4, "Ctrl+Backspace" },
-        { { 8400, 4200, 1215, 375 }, "Оцени", "Преустановява теста и формира оценка", tk::rgb(192, 192, 255),
-            false, 5, "Ctrl+E" },
-        { { 9720, 50, 1215, 375 }, "Обясни", "Дава обяснения", tk::rgb(0, 192, 0), true, 8, "Ctrl+O" },
-    };
-
-    struct TextBoxDesign {
-        tk::Rect at;
-        tk::TextBoxStyle style;
-        const char* tooltip;
-        tk::Colour back;
-        bool visible;
-        const char* name;
-        int tab;
-    };
-    const TextBoxDesign text_box_designs[] = {
-        { { 1800, 4680, 9135, 2055 }, { .multi_line = true, .vertical_scroll_bar = true, .read_only = true },
-            "", explanation_grey, true, "Обяснение", 7 },
-        { { 10440, 3120, 495, 495 }, {}, "зелено - Вярно; червено - Грешно", verdict_right, false,
-            "Оценка на двойката", 6 },
-    };
-
-    struct PictureDesign {
-        tk::Rect at;
-        bool visible;
-        const char* name;
-        int tab;
-    };
-    const PictureDesign picture_designs[] = {
-        { { 120, 4680, 1575, 1335 }, true, "Картина", 9 },
-        { { 120, 5760, 1575, 1335 }, false, "Картина без израз", -1 },
-    };
-
-    constexpr int working_lists = 6; // dum_N(0) to dum_N(5)
-
-    tk::WindowDesign window_design()
-    {
-        tk::WindowDesign d;
-        d.caption = "                    "; // blank until start-up puts the title in
-        d.client_width = 11865;
-        d.client_height = 7005;
-        d.frame_width = tk::bordered_frame_width;
-        d.frame_height = tk::bordered_frame_height;
-        d.back_color = form_green;
-        d.font = tk::Font { "Times New Roman", 12.0, false };
-        d.fixed_border = true;
-        d.centred = true;
-        d.icon = books_icon();
-        d.description = "Релационен тест. Табулация минава между списъците и бутоните, стрелките избират "
-                        "израз, интервал натиска бутон. Ctrl+Enter: Избрах, Ctrl+Backspace: Върни, Ctrl+E: "
-                        "Оцени, Ctrl+O: Обясни, Ctrl+Q: изход.";
-        return d;
-    }
 
     // "генерал – адмирал": a pair as a screen reader says it.
     std::string spoken_pair(const std::string& left, const std::string& right)
@@ -121,89 +32,6 @@ namespace {
     constexpr int right_list_width_item = 5;
 
 } // namespace
-
-ZOL::ZOL(Program& program)
-    : tk::Window(program.application(), "ZOL", window_design())
-    , Slowo(std::size(list_designs),
-          [this](int i) {
-              const ListDesign& d = list_designs[i];
-              auto list = std::make_unique<tk::ListBox>(
-                  *this, "Slowo", i, d.at, d.sorted ? &application().collation() : nullptr);
-              list->SetToolTipText(d.tooltip);
-              list->set_accessible_name(d.name);
-              list->set_tab_index(d.tab);
-              list->on_click = [this, i] { Slowo_Click(static_cast<std::int16_t>(i)); };
-              return list;
-          })
-    , Uprawl(std::size(button_designs),
-          [this](int i) {
-              const ButtonDesign& d = button_designs[i];
-              auto button = std::make_unique<tk::CommandButton>(*this, "Uprawl", i, d.at, d.caption);
-              button->SetToolTipText(d.tooltip);
-              button->SetBackColor(d.back);
-              button->SetEnabled(d.enabled);
-              button->set_tab_index(d.tab);
-              button->shortcut = d.shortcut;
-              button->on_click = [this, i] { Uprawl_Click(static_cast<std::int16_t>(i)); };
-              return button;
-          })
-    , Ndapis(*this, "Ndapis", -1, { 4440, 0, 1455, 375 }, "Оставащи:", true)
-    , Prowerka(std::size(text_box_designs),
-          [this](int i) {
-              const TextBoxDesign& d = text_box_designs[i];
-              auto box = std::make_unique<tk::TextBox>(*this, "Prowerka", i, d.at, d.style);
-              box->SetToolTipText(d.tooltip);
-              box->SetBackColor(d.back);
-              box->SetVisible(d.visible);
-              box->set_accessible_name(d.name);
-              box->set_tab_index(d.tab);
-              return box;
-          })
-    , Grafika(std::size(picture_designs),
-          [this](int i) {
-              const PictureDesign& d = picture_designs[i];
-              auto box = std::make_unique<tk::PictureBox>(*this, "Grafika", i, d.at);
-              box->SetVisible(d.visible);
-              box->set_accessible_name(d.name);
-              box->set_accessible_description(
-                  "Картината на избрания ляв израз; интервал я отваря в отделен прозорец");
-              box->set_tab_index(d.tab);
-              box->on_click = [this, i] { Grafika_Click(static_cast<std::int16_t>(i)); };
-              return box;
-          })
-    , dum_N(working_lists,
-          [this](int i) {
-              auto list = std::make_unique<tk::ListBox>(*this, "dum_N", i, tk::Rect {});
-              list->SetVisible(false);
-              list->on_click = [this, i] { dum_N_Click(static_cast<std::int16_t>(i)); };
-              return list;
-          })
-    , Nastroiki(*this, "Nastroiki", -1, tk::Rect {})
-    , Cweta(appearance_record + 1,
-          [this](int i) {
-              auto list = std::make_unique<tk::ListBox>(*this, "Cweta", i, tk::Rect {});
-              list->SetVisible(false);
-              for (std::string& item : appearance::shipped_record())
-                  list->AddItem(std::move(item));
-              return list;
-          })
-    , program_(program)
-    , danni_(program.package())
-{
-    // A screen reader hears each recorded pair with its two sides apart, and
-    // after the evaluation with its verdict.
-    Slowo[pairs].accessible_item_text = [this](int i) { return spoken_pair_row(i); };
-    Ndapis.SetToolTipText("Извежда резултатите в края на теста");
-    Ndapis.SetBackColor(label_orange);
-    Nastroiki.SetVisible(false);
-    Nastroiki.AddItem("Zapiswam po-malkiq broj");
-    constexpr int x_of_exit = 1;
-    constexpr int c_of_color = 0;
-    add_menu_command(
-        "Izhod", "Exit", [this] { Izhod_Click(); }, x_of_exit, "Ctrl+Q");
-    add_menu_command(
-        "Cwqt", "Color", [this] { Cwqt_Click(); }, c_of_color);
-}
 
 // ---------------------------------------------------------------- numbers kept as text
 

@@ -46,6 +46,9 @@ public:
     // Grafika: the picture boxes.
     static constexpr int thumbnail = 0; // the picture of the current left expression
     static constexpr int default_picture = 1; // shown when that expression has none
+    // The verdict box's colours.
+    static constexpr tk::Colour verdict_right = tk::rgb(0, 255, 0);
+    static constexpr tk::Colour verdict_wrong = tk::rgb(255, 0, 0);
 
     // Visible controls.
     tk::ControlArray<tk::ListBox> Slowo;

@@ -7,14 +7,13 @@
 // the real binding, and ways to reach the widgets of its controls.
 #pragma once
 
-#include "collation/bulgarian.h"
+#include "app/runtime.h"
 #include "content/package.h"
 #include "qt_warnings.h"
 #include "run/program.h"
 #include "run/zol.h"
 #include "toolkit/qt/binding.h"
-#include "toolkit/qt/screen.h"
-#include "toolkit/qt/style.h"
+#include "toolkit/qt/convert.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,34 +37,30 @@ inline QString q(const char* utf8)
 
 class BindingFixture : public QObject {
 protected:
-    std::unique_ptr<collation::BulgarianCollation> collation;
-    std::unique_ptr<tk::qt::QtScreen> screen;
-    std::unique_ptr<tk::Application> app;
-    std::unique_ptr<tk::qt::Binding> binding;
-    std::unique_ptr<run::Program> program;
+    std::unique_ptr<app::Runtime> runtime;
+    // What the runtime holds, for the tests to reach.
+    tk::Application* app = nullptr;
+    const tk::qt::Binding* binding = nullptr;
+    run::Program* program = nullptr;
     run::ZOL* zol = nullptr;
 
-    // Starts the program as main() does and waits until its window is shown.
-    void start(std::shared_ptr<const content::Package> package = content::builtin_test())
+    // Starts the program as the program starts, on the test compiled into the
+    // test program (the built-in test unless it compiles another), and waits
+    // until its window is shown.
+    void start() { start(std::make_unique<app::Runtime>()); }
+    // The same program on another test.
+    void start(std::shared_ptr<const content::Package> package)
     {
-        QApplication::setStyle(tk::qt::program_style());
-        if (!collation) {
-            collation = std::make_unique<collation::BulgarianCollation>();
-            screen = std::make_unique<tk::qt::QtScreen>();
-        }
-        app = std::make_unique<tk::Application>(*collation, *screen);
-        binding = std::make_unique<tk::qt::Binding>(*app);
-        program = std::make_unique<run::Program>(*app, std::move(package));
-        zol = &program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(view(*zol)));
+        start(std::make_unique<app::Runtime>(std::move(package)));
     }
 
     void stop()
     {
-        program.reset();
-        binding.reset();
-        app.reset();
         zol = nullptr;
+        program = nullptr;
+        binding = nullptr;
+        app = nullptr;
+        runtime.reset();
     }
 
     template <class W> W* widget(const tk::Control& control) const
@@ -201,6 +196,17 @@ protected:
         const QByteArray dir = qgetenv("ZOL_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QLatin1String(file))));
+    }
+
+private:
+    void start(std::unique_ptr<app::Runtime> started)
+    {
+        runtime = std::move(started);
+        app = &runtime->application();
+        binding = &runtime->binding();
+        program = &runtime->program();
+        zol = &runtime->start();
+        QVERIFY(QTest::qWaitForWindowExposed(view(*zol)));
     }
 };
 

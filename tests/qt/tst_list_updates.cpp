@@ -82,7 +82,7 @@ private slots:
     void aSortedListFilledBeforeItsWindowIsShownShowsEachItemOnce()
     {
         tk::Window window { *app, "Sorted", tk::WindowDesign {} };
-        tk::ListBox list(window, "List", -1, { 0, 0, 1500, 1500 }, collation.get());
+        tk::ListBox list(window, "List", -1, { 0, 0, 1500, 1500 }, &app->collation());
         for (const char* text : { "в", "а", "б" })
             list.AddItem(text); // nobody has read the list: the additions still wait
         window.Show();

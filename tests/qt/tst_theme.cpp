@@ -10,6 +10,7 @@
 // are Bulgarian, and its own popups show the windows' font even where the
 // system's default font is monospace.
 #include "harness.h"
+#include "toolkit/qt/style.h"
 #include "toolkit/qt/translation.h"
 
 #include <QAbstractScrollArea>

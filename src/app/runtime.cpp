@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the program's start (src/app).
+
+#include "app/runtime.h"
+
+#include "content/compiled_package.h"
+#include "toolkit/qt/style.h"
+
+#include <QApplication>
+
+namespace app {
+
+Runtime::ProgramStyle::ProgramStyle()
+{
+    QApplication::setStyle(tk::qt::program_style());
+}
+
+Runtime::Runtime()
+    : Runtime(content::compiled_package(), content::compiled_sort_keys())
+{
+}
+
+Runtime::Runtime(std::shared_ptr<const content::Package> package, tk::PresetKeys keys)
+    : collation_(keys)
+    , application_(collation_, screen_)
+    , binding_(application_)
+    , program_(application_, std::move(package))
+{
+}
+
+Runtime::~Runtime() = default;
+
+} // namespace app
