@@ -233,7 +233,7 @@ const std::vector<Row> dialog_rows {
 
 appearance::Cwiat& open_dialog(zt::Session& s)
 {
-    s.zol().learner_menu(1); // "Color"
+    learner::choose_colour(s.zol());
     return *s.program().colour_dialog.loaded();
 }
 
