@@ -21,6 +21,7 @@
 // widgets had to do.
 #include "app/runtime.h"
 #include "collation/bulgarian.h"
+#include "learner.h"
 #include "packages.h"
 #include "run/program.h"
 #include "run/zol.h"
@@ -42,6 +43,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using run::ZOL;
 
 // Processor time of this thread: what an action costs, without the time the
 // machine gave to other programs meanwhile.
@@ -154,14 +157,15 @@ public:
     QWidget* widget(const tk::Control& control) const { return runtime_->binding().widget_of(control); }
     QWidget* window() const { return runtime_->binding().view_of(*zol_); }
 
-    // The learner's actions: through the widgets when there are widgets.
+    // The learner's actions: through the widgets when there are widgets,
+    // else through the contract (learner.h).
     void select(int list, int row)
     {
         if (widgets()) {
             auto* rows = static_cast<QListView*>(widget(zol().Slowo[list]));
             rows->setCurrentIndex(rows->model()->index(row, 0));
         } else {
-            zol().Slowo[list].learner_select(row);
+            learner::select(zol(), list, row);
         }
     }
     void click(int button)
@@ -169,7 +173,7 @@ public:
         if (widgets())
             static_cast<QAbstractButton*>(widget(zol().Uprawl[button]))->click();
         else
-            zol().Uprawl[button].learner_click();
+            learner::press(zol(), button);
     }
     // Lets the widgets lay out and paint what the action changed. A list
     // view lays out on a zero timer, and the repaint that asks for is posted
@@ -185,12 +189,7 @@ public:
     // the last right one until `count` pairs are recorded.
     void record_pairs(int count)
     {
-        run::ZOL& w = zol();
-        while (w.Slowo[2].ListCount() < count && w.Slowo[0].ListCount() > 0 && w.Slowo[1].ListCount() > 0) {
-            w.Slowo[0].learner_select(w.Slowo[0].ListCount() - 1);
-            w.Slowo[1].learner_select(w.Slowo[1].ListCount() - 1);
-            w.Uprawl[0].learner_click();
-        }
+        learner::record_last_pairs(zol(), count);
         settle();
     }
 
@@ -230,8 +229,8 @@ public:
     {
         if (!counter_)
             return;
-        for (int i = 0; i < 3; ++i)
-            counter_->watch(static_cast<QListView*>(session.widget(session.zol().Slowo[i]))->model());
+        for (const int list : { ZOL::left, ZOL::right, ZOL::pairs })
+            counter_->watch(static_cast<QListView*>(session.widget(session.zol().Slowo[list]))->model());
     }
 
     template <class Action> void time(Action&& action)
@@ -314,7 +313,8 @@ void startup(benchmark::State& state, int n, bool widgets)
             session = std::make_unique<Session>(n, widgets);
             session->start();
         });
-        if (session->zol().Slowo[0].ListCount() != n || session->zol().Slowo[0].ListIndex() != 0)
+        const tk::ListBox& left = session->zol().Slowo[ZOL::left];
+        if (left.ListCount() != n || left.ListIndex() != 0)
             state.SkipWithError("start-up did not fill the lists");
     }
     timer.report();
@@ -347,16 +347,16 @@ void select_expression(benchmark::State& state, int n, bool widgets, int list)
 template <class Time> bool program_record(Session& session, int n, Time&& time)
 {
     run::ZOL& zol = session.zol();
-    zol.Slowo[0].learner_select(n / 2);
-    zol.Slowo[1].learner_select(n / 2);
+    learner::select(zol, ZOL::left, n / 2);
+    learner::select(zol, ZOL::right, n / 2);
     session.settle();
     time([&] {
-        session.click(0);
+        session.click(ZOL::record);
         session.settle();
     });
-    const bool recorded = zol.Slowo[2].ListCount() == 1 && zol.Slowo[0].ListCount() == n - 1;
-    zol.Slowo[2].learner_select(0);
-    zol.Uprawl[1].learner_click();
+    const bool recorded = zol.Slowo[ZOL::pairs].ListCount() == 1 && zol.Slowo[ZOL::left].ListCount() == n - 1;
+    learner::pick_pair(zol, 0);
+    learner::withdraw(zol);
     session.settle();
     return recorded;
 }
@@ -368,21 +368,20 @@ template <class Time> bool program_withdraw(Session& session, int n, Time&& time
 {
     run::ZOL& zol = session.zol();
     const content::Package& package = *bench::generated_package(n);
-    const int pairs = zol.Slowo[2].ListCount();
+    const tk::ListBox& recorded = zol.Slowo[ZOL::pairs];
+    const int pairs = recorded.ListCount();
     const int middle = pairs / 2;
-    if (zol.Slowo[2].ListIndex() != middle)
-        zol.Slowo[2].learner_select(middle);
-    const int left = tk::int16_from_text(zol.dum_N[2].List(middle));
-    const int right = tk::int16_from_text(zol.dum_N[3].List(middle));
+    if (recorded.ListIndex() != middle)
+        learner::pick_pair(zol, middle);
+    const int left = tk::int16_from_text(zol.dum_N[ZOL::pair_lefts].List(middle));
+    const int right = tk::int16_from_text(zol.dum_N[ZOL::pair_rights].List(middle));
     session.settle();
     time([&] {
-        session.click(1);
+        session.click(ZOL::withdraw);
         session.settle();
     });
-    const bool taken_back = zol.Slowo[2].ListCount() == pairs - 1 && zol.Slowo[2].ListIndex() == middle;
-    zol.Slowo[0].learner_select(zol.Slowo[0].FindFirst(package.Danni(0).List(left - 1)));
-    zol.Slowo[1].learner_select(zol.Slowo[1].FindFirst(package.Danni(1).List(right - 1)));
-    zol.Uprawl[0].learner_click();
+    const bool taken_back = recorded.ListCount() == pairs - 1 && recorded.ListIndex() == middle;
+    learner::pair_numbers(zol, package, left, right);
     return taken_back;
 }
 
@@ -393,16 +392,17 @@ template <class Time> bool program_explain(int n, bool widgets, Timer* watching,
 {
     Session session(n, widgets);
     session.start();
-    session.zol().Slowo[0].learner_select(n / 2);
-    session.zol().Slowo[1].learner_select(n / 2);
+    run::ZOL& zol = session.zol();
+    learner::select(zol, ZOL::left, n / 2);
+    learner::select(zol, ZOL::right, n / 2);
     session.settle();
     if (watching)
         watching->watch(session);
     time([&] {
-        session.click(3);
+        session.click(ZOL::explain);
         session.settle();
     });
-    return session.zol().Slowo[2].ListCount() == 1 && !session.zol().Uprawl[3].Enabled();
+    return zol.Slowo[ZOL::pairs].ListCount() == 1 && !zol.Uprawl[ZOL::explain].Enabled();
 }
 
 void record_pair(benchmark::State& state, int n, bool widgets)
@@ -442,7 +442,7 @@ void evaluate(benchmark::State& state, int n, bool widgets)
         session.record_pairs(n);
         timer.watch(session);
         timer.time([&] {
-            session.click(2);
+            session.click(ZOL::evaluate);
             session.settle();
         });
         if (!session.zol().evaluated())
@@ -468,19 +468,19 @@ void explain_evaluated(benchmark::State& state, int n, bool widgets)
     Session session(n, widgets);
     session.start();
     session.record_pairs(n);
-    session.zol().Uprawl[2].learner_click();
+    learner::evaluate(session.zol());
     session.settle();
     timer.watch(session);
     int turn = 0;
     for (auto _ : state) {
-        session.zol().Slowo[2].learner_select(n / 2 + (turn++ % 2));
+        learner::pick_pair(session.zol(), n / 2 + (turn++ % 2));
         session.settle();
         timer.time([&] {
-            session.click(3);
+            session.click(ZOL::explain);
             session.settle();
         });
     }
-    if (session.zol().Prowerka[0].Text().find(" е във връзка с ") == std::string::npos)
+    if (session.zol().Prowerka[ZOL::explanation].Text().find(" е във връзка с ") == std::string::npos)
         state.SkipWithError("no explanation shown");
     timer.report();
 }
@@ -530,11 +530,11 @@ public:
     explicit QtAlone(Session& session)
     {
         run::ZOL& zol = session.zol();
-        const QWidget* client = session.widget(zol.Slowo[0])->parentWidget();
+        const QWidget* client = session.widget(zol.Slowo[ZOL::left])->parentWidget();
         window_.resize(client->size());
         window_.setPalette(client->palette());
         window_.setAutoFillBackground(true);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(lists_)); ++i) {
             const tk::ListBox& rows = zol.Slowo[i];
             auto* list = new QListWidget(&window_);
             like(*list, session.widget(rows));
@@ -550,17 +550,17 @@ public:
             lists_[i] = list;
         }
         text_ = new QPlainTextEdit(
-            QString::fromStdString(zol.Prowerka[0].Text()).replace("\r\n", "\n"), &window_);
-        like(*text_, session.widget(zol.Prowerka[0]));
+            QString::fromStdString(zol.Prowerka[ZOL::explanation].Text()).replace("\r\n", "\n"), &window_);
+        like(*text_, session.widget(zol.Prowerka[ZOL::explanation]));
         text_->setReadOnly(true);
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         text_->setAutoFillBackground(true);
         label_ = new QLabel(QString::fromStdString(zol.Ndapis.Caption()), &window_);
         like(*label_, session.widget(zol.Ndapis));
         label_->setAutoFillBackground(true);
-        button_ = new QPushButton(QString::fromStdString(zol.Uprawl[3].Caption()), &window_);
-        like(*button_, session.widget(zol.Uprawl[3]));
-        QWidget* thumbnail = session.widget(zol.Grafika[0]);
+        button_ = new QPushButton(QString::fromStdString(zol.Uprawl[ZOL::explain].Caption()), &window_);
+        like(*button_, session.widget(zol.Uprawl[ZOL::explain]));
+        QWidget* thumbnail = session.widget(zol.Grafika[ZOL::thumbnail]);
         picture_ = new QLabel(&window_);
         like(*picture_, thumbnail);
         picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -573,6 +573,7 @@ public:
         settle();
     }
 
+    // The copy of the program's list Slowo(i) (ZOL::left, right, pairs).
     QListWidget& list(int i) { return *lists_[i]; }
     QPlainTextEdit& text() { return *text_; }
     QLabel& label() { return *label_; }
@@ -593,7 +594,7 @@ private:
     }
 
     QWidget window_;
-    QListWidget* lists_[3] = {};
+    QListWidget* lists_[ZOL::pairs + 1] = {};
     QPlainTextEdit* text_ = nullptr;
     QLabel* label_ = nullptr;
     QPushButton* button_ = nullptr;
@@ -616,24 +617,24 @@ void alone_record(benchmark::State& state, int n)
     for (auto _ : state) {
         double program_seconds = 0;
         program_record(program, n, [&](auto&& action) { program_seconds = seconds_of(action); });
-        qt.list(0).setCurrentRow(n / 2);
-        qt.list(1).setCurrentRow(n / 2);
+        qt.list(ZOL::left).setCurrentRow(n / 2);
+        qt.list(ZOL::right).setCurrentRow(n / 2);
         qt.settle();
         QString pair;
         timer.time([&] {
-            pair = qt.list(0).item(n / 2)->text() + " " + qt.list(1).item(n / 2)->text();
-            delete qt.list(0).takeItem(n / 2);
-            delete qt.list(1).takeItem(n / 2);
-            qt.list(0).clearSelection();
-            qt.list(1).clearSelection();
-            qt.list(2).addItem(pair);
+            pair = qt.list(ZOL::left).item(n / 2)->text() + " " + qt.list(ZOL::right).item(n / 2)->text();
+            delete qt.list(ZOL::left).takeItem(n / 2);
+            delete qt.list(ZOL::right).takeItem(n / 2);
+            qt.list(ZOL::left).clearSelection();
+            qt.list(ZOL::right).clearSelection();
+            qt.list(ZOL::pairs).addItem(pair);
             qt.settle();
         });
         pairs.add(program_seconds, timer.last());
         const QStringList parts = pair.split(' ');
-        qt.list(0).insertItem(n / 2, parts.value(0));
-        qt.list(1).insertItem(n / 2, parts.value(1));
-        delete qt.list(2).takeItem(0);
+        qt.list(ZOL::left).insertItem(n / 2, parts.value(0));
+        qt.list(ZOL::right).insertItem(n / 2, parts.value(1));
+        delete qt.list(ZOL::pairs).takeItem(0);
         qt.settle();
     }
     timer.report();
@@ -656,27 +657,27 @@ void alone_withdraw(benchmark::State& state, int n)
     copied.record_pairs(pairs);
     QtAlone qt(copied);
     const int middle = pairs / 2;
-    const int place = qt.list(0).count() / 2;
+    const int place = qt.list(ZOL::left).count() / 2;
     for (auto _ : state) {
         double program_seconds = 0;
         program_withdraw(program, n, [&](auto&& action) { program_seconds = seconds_of(action); });
-        qt.list(2).setCurrentRow(middle);
+        qt.list(ZOL::pairs).setCurrentRow(middle);
         qt.settle();
         QString pair;
         timer.time([&] {
-            pair = qt.list(2).item(middle)->text();
-            qt.list(0).insertItem(place, pair);
-            qt.list(1).insertItem(place, pair);
-            delete qt.list(2).takeItem(middle);
-            qt.list(2).setCurrentRow(middle);
-            qt.label().setText(QString("Остават: %1").arg(qt.list(0).count()));
+            pair = qt.list(ZOL::pairs).item(middle)->text();
+            qt.list(ZOL::left).insertItem(place, pair);
+            qt.list(ZOL::right).insertItem(place, pair);
+            delete qt.list(ZOL::pairs).takeItem(middle);
+            qt.list(ZOL::pairs).setCurrentRow(middle);
+            qt.label().setText(QString("Остават: %1").arg(qt.list(ZOL::left).count()));
             qt.change_picture();
             qt.settle();
         });
         paired.add(program_seconds, timer.last());
-        delete qt.list(0).takeItem(place);
-        delete qt.list(1).takeItem(place);
-        qt.list(2).insertItem(middle, pair);
+        delete qt.list(ZOL::left).takeItem(place);
+        delete qt.list(ZOL::right).takeItem(place);
+        qt.list(ZOL::pairs).insertItem(middle, pair);
         qt.settle();
     }
     timer.report();
@@ -697,18 +698,18 @@ void alone_explain_pairing(benchmark::State& state, int n)
         Session session(n, true);
         session.start();
         QtAlone qt(session);
-        qt.list(0).setCurrentRow(n / 2);
-        qt.list(1).setCurrentRow(n / 2);
+        qt.list(ZOL::left).setCurrentRow(n / 2);
+        qt.list(ZOL::right).setCurrentRow(n / 2);
         qt.settle();
         timer.time([&] {
-            const QString left = qt.list(0).item(n / 2)->text();
-            const QString right = qt.list(1).item(n / 2)->text();
-            delete qt.list(0).takeItem(n / 2);
-            delete qt.list(1).takeItem(n / 2);
-            qt.list(0).clearSelection();
-            qt.list(1).clearSelection();
-            qt.list(2).addItem(left + " " + right);
-            qt.label().setText(QString("Остават: %1").arg(qt.list(0).count()));
+            const QString left = qt.list(ZOL::left).item(n / 2)->text();
+            const QString right = qt.list(ZOL::right).item(n / 2)->text();
+            delete qt.list(ZOL::left).takeItem(n / 2);
+            delete qt.list(ZOL::right).takeItem(n / 2);
+            qt.list(ZOL::left).clearSelection();
+            qt.list(ZOL::right).clearSelection();
+            qt.list(ZOL::pairs).addItem(left + " " + right);
+            qt.label().setText(QString("Остават: %1").arg(qt.list(ZOL::left).count()));
             qt.text().setPlainText("\n\"" + left + "\" е във връзка с \"" + right + "\"");
             qt.change_picture();
             qt.button().setEnabled(false);
@@ -743,9 +744,9 @@ void register_all(bool widgets, const std::vector<int>& at_sizes)
             add("package", n, false, [](benchmark::State& s, int n) { package_construction(s, n); });
         add("startup", n, true, [widgets](benchmark::State& s, int n) { startup(s, n, widgets); });
         add("select_left", n, false,
-            [widgets](benchmark::State& s, int n) { select_expression(s, n, widgets, 0); });
+            [widgets](benchmark::State& s, int n) { select_expression(s, n, widgets, ZOL::left); });
         add("select_right", n, false,
-            [widgets](benchmark::State& s, int n) { select_expression(s, n, widgets, 1); });
+            [widgets](benchmark::State& s, int n) { select_expression(s, n, widgets, ZOL::right); });
         add("record", n, false, [widgets](benchmark::State& s, int n) { record_pair(s, n, widgets); });
         add("withdraw", n, false, [widgets](benchmark::State& s, int n) { withdraw_pair(s, n, widgets); });
         add("evaluate", n, true, [widgets](benchmark::State& s, int n) { evaluate(s, n, widgets); });

@@ -22,18 +22,29 @@
 
 namespace {
 
+using appearance::button_colour;
+using appearance::colour_item;
+using appearance::component_item;
 using appearance::Cwiat;
+using appearance::font_name_item;
+using appearance::font_size_item;
+using appearance::form_colour;
+using appearance::text_background;
+using appearance::text_colour;
+using run::ZOL;
 
 using Session = zt::Session;
 
 std::vector<int> sliders(const Cwiat& dialog)
 {
-    return { dialog.Slider1[0].Value(), dialog.Slider1[1].Value(), dialog.Slider1[2].Value() };
+    return { dialog.Slider1[Cwiat::red].Value(), dialog.Slider1[Cwiat::green].Value(),
+        dialog.Slider1[Cwiat::blue].Value() };
 }
 
 std::vector<std::string> value_labels(const Cwiat& dialog)
 {
-    return { dialog.Label_ST[0].Caption(), dialog.Label_ST[1].Caption(), dialog.Label_ST[2].Caption() };
+    return { dialog.Label_ST[Cwiat::red].Caption(), dialog.Label_ST[Cwiat::green].Caption(),
+        dialog.Label_ST[Cwiat::blue].Caption() };
 }
 
 // ---------------------------------------------------------------- colour arithmetic
@@ -59,11 +70,11 @@ TEST_P(ColourArithmetic, SplitsComposesAndWritesTheColourLine)
     EXPECT_EQ(dialog.Blue_Part, c.blue);
 
     // Mixing the same components with the sliders gives the colour back.
-    run.move_slider(0, c.red);
-    run.move_slider(1, c.green);
-    run.move_slider(2, c.blue);
+    run.move_slider(Cwiat::red, c.red);
+    run.move_slider(Cwiat::green, c.green);
+    run.move_slider(Cwiat::blue, c.blue);
     EXPECT_EQ(dialog.Mixed_Color, c.colour);
-    EXPECT_EQ(dialog.Label_Cv[3].Caption(), c.line);
+    EXPECT_EQ(dialog.Label_Cv[Cwiat::colour_line_label].Caption(), c.line);
     EXPECT_EQ(appearance::colour_line(c.colour), c.line);
 }
 
@@ -103,16 +114,16 @@ TEST(ColourDialog, FirstOpeningLoadsTheShippedRecord)
     EXPECT_EQ(run.whole_record(), expected);
 
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 128, 0, 0 }));
-    EXPECT_TRUE(dialog.Option1[0].Value());
+    EXPECT_TRUE(dialog.Option1[form_colour].Value());
     EXPECT_EQ(dialog.Color_Slot, 0);
     EXPECT_EQ(dialog.picColor.BackColor(), 128);
-    EXPECT_EQ(dialog.Option1[0].BackColor(), 128);
-    EXPECT_EQ(dialog.Option1[1].BackColor(), 16777215);
-    EXPECT_EQ(dialog.Option1[2].BackColor(), 8);
-    EXPECT_EQ(dialog.Option1[3].BackColor(), 192);
+    EXPECT_EQ(dialog.Option1[form_colour].BackColor(), 128);
+    EXPECT_EQ(dialog.Option1[text_background].BackColor(), 16777215);
+    EXPECT_EQ(dialog.Option1[text_colour].BackColor(), 8);
+    EXPECT_EQ(dialog.Option1[button_colour].BackColor(), 192);
     EXPECT_EQ(dialog.BackColor(), 8421504); // grey until a slot-0 move
 
-    const tk::TextBox& sample = dialog.Text_Cv[0];
+    const tk::TextBox& sample = dialog.Text_Cv[Cwiat::sample];
     EXPECT_EQ(sample.Text(), "Шрифт");
     EXPECT_EQ(sample.BackColor(), 16777215);
     EXPECT_EQ(sample.ForeColor(), 8);
@@ -121,24 +132,24 @@ TEST(ColourDialog, FirstOpeningLoadsTheShippedRecord)
 
     // Nothing has run the display refresh yet.
     EXPECT_EQ(value_labels(dialog), (std::vector<std::string> { "R", "G", "B" }));
-    EXPECT_EQ(dialog.Label_Cv[3].Caption(), "Цвят");
+    EXPECT_EQ(dialog.Label_Cv[Cwiat::colour_line_label].Caption(), "Цвят");
 
     // The hidden font list holds the machine's fonts in order, with the
     // record's font selected; the size list offers 8 to 14 with 12 selected.
-    const tk::ListBox& names = dialog.List_font[0];
+    const tk::ListBox& names = dialog.List_font[Cwiat::font_names];
     EXPECT_FALSE(names.Visible());
     ASSERT_EQ(names.ListCount(), 4);
     EXPECT_EQ(names.List(0), "Arial");
     EXPECT_EQ(names.List(3), "Verdana");
     EXPECT_EQ(names.List(names.ListIndex()), "Times New Roman");
-    const tk::ListBox& sizes = dialog.List_font[1];
+    const tk::ListBox& sizes = dialog.List_font[Cwiat::font_sizes];
     ASSERT_EQ(sizes.ListCount(), 7);
     EXPECT_EQ(sizes.List(0), "8");
     EXPECT_EQ(sizes.List(6), "14");
     EXPECT_EQ(sizes.List(sizes.ListIndex()), "12");
 
-    EXPECT_FALSE(dialog.Option1[3].Visible());
-    EXPECT_FALSE(dialog.Label_Cv[8].Visible());
+    EXPECT_FALSE(dialog.Option1[button_colour].Visible());
+    EXPECT_FALSE(dialog.Label_Cv[Cwiat::slot_names + button_colour].Visible());
 
     // The main window keeps its design look while the dialog is open.
     EXPECT_EQ(run.zol().BackColor(), 32768);
@@ -169,14 +180,15 @@ TEST(ColourDialog, ChoosingTextBackgroundLoadsItIntoTheSliders)
     Cwiat& dialog = run.choose_color();
     const std::vector<std::string> before = run.whole_record();
 
-    run.pick_slot(1);
+    run.pick_slot(text_background);
     EXPECT_EQ(dialog.Color_Slot, 1);
-    EXPECT_TRUE(dialog.Option1[1].Value());
-    EXPECT_FALSE(dialog.Option1[0].Value());
+    EXPECT_TRUE(dialog.Option1[text_background].Value());
+    EXPECT_FALSE(dialog.Option1[form_colour].Value());
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 255, 255, 255 }));
     EXPECT_EQ(value_labels(dialog), (std::vector<std::string> { "255", "255", "255" }));
-    EXPECT_EQ(dialog.Label_Cv[3].Caption(), "Цвят в 10/16-тичен код = 16777215 /HFFFFFF");
-    EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16777215);
+    EXPECT_EQ(
+        dialog.Label_Cv[Cwiat::colour_line_label].Caption(), "Цвят в 10/16-тичен код = 16777215 /HFFFFFF");
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].BackColor(), 16777215);
     EXPECT_EQ(dialog.picColor.BackColor(), 16777215);
     EXPECT_EQ(run.whole_record(), before); // choosing writes nothing
 }
@@ -187,63 +199,63 @@ TEST(ColourDialog, ChoosingASlotAgainLoadsEachChannelIntoItsOwnSlider)
 {
     Session run;
     Cwiat& dialog = run.choose_color();
-    run.move_slider(0, 0);
-    run.move_slider(2, 255);
-    ASSERT_EQ(run.record_item(3), "16711680"); // pure blue
-    run.pick_slot(1);
-    run.pick_slot(0);
+    run.move_slider(Cwiat::red, 0);
+    run.move_slider(Cwiat::blue, 255);
+    ASSERT_EQ(run.record_item(colour_item(form_colour)), "16711680"); // pure blue
+    run.pick_slot(text_background);
+    run.pick_slot(form_colour);
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 0, 0, 255 }));
-    run.move_slider(0, 10);
-    EXPECT_EQ(run.record_item(3), "16711690");
-    EXPECT_EQ(run.record_item(4), "10");
-    EXPECT_EQ(run.record_item(5), "0");
-    EXPECT_EQ(run.record_item(6), "255");
+    run.move_slider(Cwiat::red, 10);
+    EXPECT_EQ(run.record_item(colour_item(form_colour)), "16711690");
+    EXPECT_EQ(run.record_item(component_item(form_colour, Cwiat::red)), "10");
+    EXPECT_EQ(run.record_item(component_item(form_colour, Cwiat::green)), "0");
+    EXPECT_EQ(run.record_item(component_item(form_colour, Cwiat::blue)), "255");
 }
 
 TEST(ColourDialog, MovingRedOnTheFormColour)
 {
     Session run;
     Cwiat& dialog = run.choose_color();
-    run.move_slider(0, 0);
-    EXPECT_EQ(run.record_item(4), "0");
-    EXPECT_EQ(run.record_item(3), "0");
+    run.move_slider(Cwiat::red, 0);
+    EXPECT_EQ(run.record_item(component_item(form_colour, Cwiat::red)), "0");
+    EXPECT_EQ(run.record_item(colour_item(form_colour)), "0");
     EXPECT_EQ(dialog.BackColor(), 0);
     EXPECT_EQ(dialog.picColor.BackColor(), 0);
-    EXPECT_EQ(dialog.Option1[0].BackColor(), 0);
+    EXPECT_EQ(dialog.Option1[form_colour].BackColor(), 0);
     EXPECT_EQ(value_labels(dialog), (std::vector<std::string> { "0", "0", "0" }));
-    EXPECT_EQ(dialog.Label_Cv[3].Caption(), "Цвят в 10/16-тичен код = 0 /H0");
+    EXPECT_EQ(dialog.Label_Cv[Cwiat::colour_line_label].Caption(), "Цвят в 10/16-тичен код = 0 /H0");
     // Other slots and the sample stay as they were.
-    EXPECT_EQ(run.record_item(7), "16777215");
-    EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16777215);
+    EXPECT_EQ(run.record_item(colour_item(text_background)), "16777215");
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].BackColor(), 16777215);
 }
 
 TEST(ColourDialog, MovingGreenOnTheTextBackground)
 {
     Session run;
     Cwiat& dialog = run.choose_color();
-    run.pick_slot(1);
-    run.move_slider(1, 0);
-    EXPECT_EQ(run.record_item(9), "0");
-    EXPECT_EQ(run.record_item(7), "16711935");
-    EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16711935);
-    EXPECT_EQ(dialog.Option1[1].BackColor(), 16711935);
+    run.pick_slot(text_background);
+    run.move_slider(Cwiat::green, 0);
+    EXPECT_EQ(run.record_item(component_item(text_background, Cwiat::green)), "0");
+    EXPECT_EQ(run.record_item(colour_item(text_background)), "16711935");
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].BackColor(), 16711935);
+    EXPECT_EQ(dialog.Option1[text_background].BackColor(), 16711935);
     EXPECT_EQ(dialog.picColor.BackColor(), 16711935);
     EXPECT_EQ(dialog.BackColor(), 8421504); // the form colour is not being edited
-    EXPECT_EQ(run.record_item(3), "128");
+    EXPECT_EQ(run.record_item(colour_item(form_colour)), "128");
 }
 
 TEST(ColourDialog, MovingOnTheTextColourRecoloursTheSampleText)
 {
     Session run;
     Cwiat& dialog = run.choose_color();
-    run.pick_slot(2);
+    run.pick_slot(text_colour);
     EXPECT_EQ(sliders(dialog), (std::vector<int> { 8, 0, 0 }));
-    run.move_slider(2, 255);
-    EXPECT_EQ(run.record_item(14), "255");
-    EXPECT_EQ(run.record_item(11), "16711688");
-    EXPECT_EQ(dialog.Text_Cv[0].ForeColor(), 16711688);
-    EXPECT_EQ(dialog.Option1[2].BackColor(), 16711688);
-    EXPECT_EQ(dialog.Text_Cv[0].BackColor(), 16777215);
+    run.move_slider(Cwiat::blue, 255);
+    EXPECT_EQ(run.record_item(component_item(text_colour, Cwiat::blue)), "255");
+    EXPECT_EQ(run.record_item(colour_item(text_colour)), "16711688");
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].ForeColor(), 16711688);
+    EXPECT_EQ(dialog.Option1[text_colour].BackColor(), 16711688);
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].BackColor(), 16777215);
 }
 
 TEST(ColourDialog, PickingASizeWritesItAtOnce)
@@ -251,9 +263,9 @@ TEST(ColourDialog, PickingASizeWritesItAtOnce)
     Session run;
     Cwiat& dialog = run.choose_color();
     run.pick_size("9");
-    EXPECT_DOUBLE_EQ(dialog.Text_Cv[0].Font().size, 9.0);
-    EXPECT_EQ(run.record_item(2), "9");
-    EXPECT_DOUBLE_EQ(run.zol().Slowo[0].Font().size, 12.0); // not applied before "Запис"
+    EXPECT_DOUBLE_EQ(dialog.Text_Cv[Cwiat::sample].Font().size, 9.0);
+    EXPECT_EQ(run.record_item(font_size_item), "9");
+    EXPECT_DOUBLE_EQ(run.zol().Slowo[ZOL::left].Font().size, 12.0); // not applied before "Запис"
 }
 
 TEST(ColourDialog, RecordKeepsTheSizeTheScreenRealised)
@@ -262,7 +274,7 @@ TEST(ColourDialog, RecordKeepsTheSizeTheScreenRealised)
         zt::FakeScreen({ "Times New Roman" }, -0.5)); // asked 11, the screen draws 10.5
     run.choose_color();
     run.pick_size("11");
-    EXPECT_EQ(run.record_item(2), "10"); // nearest whole, the half to the even neighbour
+    EXPECT_EQ(run.record_item(font_size_item), "10"); // nearest whole, the half to the even neighbour
 }
 
 // ---------------------------------------------------------------- closing and reopening
@@ -271,21 +283,21 @@ TEST(ColourDialog, OtkazKeepsTheMainWindowButTheRecordRemembers)
 {
     Session run;
     run.choose_color();
-    run.move_slider(0, 0);
-    run.move_slider(2, 255);
-    run.pick_slot(2);
+    run.move_slider(Cwiat::red, 0);
+    run.move_slider(Cwiat::blue, 255);
+    run.pick_slot(text_colour);
     run.otkaz();
 
     EXPECT_FALSE(run.dialog_open());
     EXPECT_EQ(run.zol().BackColor(), 32768);
-    EXPECT_EQ(run.zol().Slowo[0].BackColor(), -1);
-    EXPECT_EQ(run.record_item(3), "16711680");
+    EXPECT_EQ(run.zol().Slowo[ZOL::left].BackColor(), -1);
+    EXPECT_EQ(run.record_item(colour_item(form_colour)), "16711680");
 
     // Reopening starts afresh on slot 0 with the changed values.
     Cwiat& again = run.choose_color();
     EXPECT_EQ(again.Color_Slot, 0);
-    EXPECT_TRUE(again.Option1[0].Value());
-    EXPECT_FALSE(again.Option1[2].Value());
+    EXPECT_TRUE(again.Option1[form_colour].Value());
+    EXPECT_FALSE(again.Option1[text_colour].Value());
     EXPECT_EQ(sliders(again), (std::vector<int> { 0, 0, 255 }));
     EXPECT_EQ(again.picColor.BackColor(), 16711680);
     EXPECT_EQ(again.BackColor(), 8421504);
@@ -299,11 +311,11 @@ TEST(ColourDialog, CloseBoxActsAsOtkaz)
 {
     Session run;
     run.choose_color();
-    run.move_slider(1, 200);
+    run.move_slider(Cwiat::green, 200);
     run.dialog().close_requested();
     EXPECT_FALSE(run.dialog_open());
     EXPECT_EQ(run.zol().BackColor(), 32768);
-    EXPECT_EQ(run.record_item(5), "200");
+    EXPECT_EQ(run.record_item(component_item(form_colour, Cwiat::green)), "200");
 }
 
 TEST(ColourDialog, ZapisRightAfterOpeningAppliesTheShippedLook)
@@ -317,30 +329,30 @@ TEST(ColourDialog, ZapisRightAfterOpeningAppliesTheShippedLook)
 
     EXPECT_FALSE(run.dialog_open());
     EXPECT_EQ(zol.BackColor(), 128);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < zol.Slowo.size(); ++i) {
         EXPECT_EQ(zol.Slowo[i].BackColor(), 16777215) << i;
         EXPECT_EQ(zol.Slowo[i].ForeColor(), 8) << i;
         EXPECT_EQ(zol.Slowo[i].Font().name, "Times New Roman") << i;
         EXPECT_DOUBLE_EQ(zol.Slowo[i].Font().size, 12.0) << i;
     }
-    EXPECT_EQ(zol.Prowerka[0].BackColor(), 16777215);
-    EXPECT_EQ(zol.Prowerka[0].ForeColor(), 8);
-    EXPECT_EQ(zol.Prowerka[0].Font().name, "Times New Roman");
-    EXPECT_DOUBLE_EQ(zol.Prowerka[0].Font().size, 12.0);
+    EXPECT_EQ(zol.Prowerka[ZOL::explanation].BackColor(), 16777215);
+    EXPECT_EQ(zol.Prowerka[ZOL::explanation].ForeColor(), 8);
+    EXPECT_EQ(zol.Prowerka[ZOL::explanation].Font().name, "Times New Roman");
+    EXPECT_DOUBLE_EQ(zol.Prowerka[ZOL::explanation].Font().size, 12.0);
     EXPECT_EQ(zol.Ndapis.BackColor(), 16777215);
     EXPECT_EQ(zol.Ndapis.ForeColor(), 8);
 
     // Untouched: the buttons, the verdict box, the label's and window's font.
-    EXPECT_EQ(zol.Uprawl[0].BackColor(), 33023);
-    EXPECT_EQ(zol.Uprawl[1].BackColor(), 8454143);
-    EXPECT_EQ(zol.Uprawl[2].BackColor(), 16761024);
-    EXPECT_EQ(zol.Uprawl[3].BackColor(), 49152);
-    EXPECT_EQ(zol.Prowerka[1].BackColor(), 65280);
+    EXPECT_EQ(zol.Uprawl[ZOL::record].BackColor(), 33023);
+    EXPECT_EQ(zol.Uprawl[ZOL::withdraw].BackColor(), 8454143);
+    EXPECT_EQ(zol.Uprawl[ZOL::evaluate].BackColor(), 16761024);
+    EXPECT_EQ(zol.Uprawl[ZOL::explain].BackColor(), 49152);
+    EXPECT_EQ(zol.Prowerka[ZOL::verdict].BackColor(), 65280);
     EXPECT_EQ(zol.Ndapis.Font().size, label_font.size);
     EXPECT_EQ(zol.Font().name, window_font.name);
     // Nor the state of the test.
-    EXPECT_EQ(zol.Slowo[0].ListCount(), 17);
-    EXPECT_EQ(zol.Slowo[0].ListIndex(), 0);
+    EXPECT_EQ(zol.Slowo[ZOL::left].ListCount(), 17);
+    EXPECT_EQ(zol.Slowo[ZOL::left].ListIndex(), 0);
 }
 
 TEST(ColourDialog, ZapisAppliesEditedColoursAndSize)
@@ -348,36 +360,36 @@ TEST(ColourDialog, ZapisAppliesEditedColoursAndSize)
     Session run;
     run::ZOL& zol = run.zol();
     run.choose_color();
-    run.pick_slot(1);
-    run.move_slider(1, 0); // magenta text background
+    run.pick_slot(text_background);
+    run.move_slider(Cwiat::green, 0); // magenta text background
     run.pick_size("14");
     run.zapis();
     EXPECT_EQ(zol.BackColor(), 128);
-    EXPECT_EQ(zol.Slowo[2].BackColor(), 16711935);
+    EXPECT_EQ(zol.Slowo[ZOL::pairs].BackColor(), 16711935);
     EXPECT_EQ(zol.Ndapis.BackColor(), 16711935);
-    EXPECT_DOUBLE_EQ(zol.Prowerka[0].Font().size, 14.0);
+    EXPECT_DOUBLE_EQ(zol.Prowerka[ZOL::explanation].Font().size, 14.0);
 }
 
 TEST(ColourDialog, ColorAgainOnlyBringsTheOpenDialogForward)
 {
     Session run;
     Cwiat& first = run.choose_color();
-    run.pick_slot(2);
-    run.move_slider(0, 40);
+    run.pick_slot(text_colour);
+    run.move_slider(Cwiat::red, 40);
     Cwiat& second = run.choose_color();
     EXPECT_EQ(&second, &first);
     EXPECT_TRUE(second.Visible());
     EXPECT_EQ(second.Color_Slot, 2);
     EXPECT_EQ(sliders(second), (std::vector<int> { 40, 0, 0 }));
     EXPECT_EQ(value_labels(second), (std::vector<std::string> { "40", "0", "0" }));
-    EXPECT_EQ(run.record_item(12), "40");
+    EXPECT_EQ(run.record_item(component_item(text_colour, Cwiat::red)), "40");
 }
 
 TEST(ColourDialog, ExitClosesTheDialogWithEverythingElse)
 {
     Session run;
     run.choose_color();
-    run.zol().learner_menu(0); // "Exit"
+    ASSERT_TRUE(learner::choose_exit(run.zol()));
     EXPECT_TRUE(run.application().ended());
     EXPECT_FALSE(run.dialog_open());
     EXPECT_TRUE(run.zol().closed());
@@ -387,24 +399,26 @@ TEST(ColourDialog, MachineWithoutTheRecordsFont)
 {
     Session run(content::builtin_test(), zt::FakeScreen({ "DejaVu Serif", "Arial" }));
     Cwiat& dialog = run.choose_color();
-    EXPECT_EQ(dialog.List_font[0].ListCount(), 2);
-    EXPECT_EQ(dialog.List_font[0].ListIndex(), -1);
-    EXPECT_EQ(dialog.Text_Cv[0].Font().name, "Times New Roman"); // the design font, substituted on screen
-    EXPECT_EQ(run.record_item(1), "Times New Roman");
+    EXPECT_EQ(dialog.List_font[Cwiat::font_names].ListCount(), 2);
+    EXPECT_EQ(dialog.List_font[Cwiat::font_names].ListIndex(), -1);
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].Font().name,
+        "Times New Roman"); // the design font, substituted on screen
+    EXPECT_EQ(run.record_item(font_name_item), "Times New Roman");
     run.zapis();
-    EXPECT_EQ(run.zol().Slowo[1].Font().name, "Times New Roman"); // applied all the same
+    EXPECT_EQ(run.zol().Slowo[ZOL::right].Font().name, "Times New Roman"); // applied all the same
 }
 
 TEST(ColourDialog, RecordsFontIsSelectedAndShownInTheSample)
 {
     Session run(content::builtin_test(), zt::FakeScreen({ "DejaVu Serif", "Arial" }));
-    tk::ListBox& record = run.zol().Cweta[0];
+    tk::ListBox& record = run.zol().Cweta[ZOL::appearance_record];
     record.SetList(1, "Arial");
     Cwiat& dialog = run.choose_color();
-    EXPECT_EQ(dialog.List_font[0].List(dialog.List_font[0].ListIndex()), "Arial");
+    EXPECT_EQ(
+        dialog.List_font[Cwiat::font_names].List(dialog.List_font[Cwiat::font_names].ListIndex()), "Arial");
     EXPECT_EQ(dialog.Font().name, "Arial");
-    EXPECT_EQ(dialog.Text_Cv[0].Font().name, "Arial");
-    EXPECT_EQ(run.record_item(1), "Arial");
+    EXPECT_EQ(dialog.Text_Cv[Cwiat::sample].Font().name, "Arial");
+    EXPECT_EQ(run.record_item(font_name_item), "Arial");
     EXPECT_EQ(record.ListCount(), 19); // the record's length, as the design has it
 }
 

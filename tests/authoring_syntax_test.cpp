@@ -8,6 +8,7 @@
 // first byte that is not UTF-8; a UTF-8 byte-order mark and CR LF line ends
 // build the same package as the file without them.
 #include "authoring/source.h"
+#include "named_rows.h"
 #include "support.h"
 
 #include <array>
@@ -43,37 +44,48 @@ authoring::Source read(const std::string& text)
 const std::array<const char*, 3> examples
     = { "armeiski-chinove.toml", "avtori-i-tvorbi.toml", "lica-na-figuri.toml" };
 
-TEST(AuthoringSyntax, TestsSavedInAnotherEncodingAreNamedAndLocated)
+struct Encoding {
+    const char* meaning;
+    const char* converter; // ICU's name
+    bool byte_order_mark;
+    const char* named; // as the message names it
+    int column; // of the first byte that is not UTF-8: each example begins with "# " and Cyrillic
+};
+ZT_ROW_PRINTS_ITS_MEANING(Encoding)
+
+// Each encoding, a test of its own: every example saved in it.
+class SavedInAnotherEncoding : public testing::TestWithParam<Encoding> { };
+
+TEST_P(SavedInAnotherEncoding, IsNamedAndLocated)
 {
-    struct Case {
-        const char* converter; // ICU's name
-        bool byte_order_mark;
-        const char* named; // as the message names it
-        int column; // of the first byte that is not UTF-8: each example begins with "# " and Cyrillic
-    };
-    const Case cases[] = {
-        { "windows-1251", false, "а изглежда в Windows-1251", 3 },
-        { "KOI8-R", false, "а изглежда в KOI8-R", 3 }, { "ISO-8859-5", false, "а изглежда в ISO-8859-5", 3 },
-        { "UTF-16LE", true, "а в UTF-16:", 1 }, { "UTF-16BE", true, "а в UTF-16 (big-endian):", 1 },
-        { "UTF-16LE", false, "а изглежда в UTF-16:", 2 }, // the first NUL byte
-    };
+    const Encoding& c = GetParam();
     for (const char* name : examples) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(name) + " in " + c.converter);
-            const std::string text = (c.byte_order_mark ? encoded("\uFEFF", c.converter) : std::string())
-                + encoded(zt::example(name), c.converter);
-            const authoring::Source test = read(text);
-            ASSERT_EQ(test.problems.size(), 1u);
-            const authoring::Problem& problem = test.problems.front();
-            EXPECT_EQ(problem.message.rfind("файлът не е в UTF-8, ", 0), 0u) << problem.message;
-            EXPECT_NE(problem.message.find(c.named), std::string::npos) << problem.message;
-            EXPECT_NE(problem.message.find(": запишете го като UTF-8"), std::string::npos) << problem.message;
-            EXPECT_EQ(problem.line, 1);
-            EXPECT_EQ(problem.column, c.column);
-            EXPECT_TRUE(problem.syntax);
-        }
+        SCOPED_TRACE(name);
+        const std::string text = (c.byte_order_mark ? encoded("\uFEFF", c.converter) : std::string())
+            + encoded(zt::example(name), c.converter);
+        const authoring::Source test = read(text);
+        EXPECT_EQ(test.problems.size(), 1u);
+        if (test.problems.empty())
+            continue;
+        const authoring::Problem& problem = test.problems.front();
+        EXPECT_EQ(problem.message.rfind("файлът не е в UTF-8, ", 0), 0u) << problem.message;
+        EXPECT_NE(problem.message.find(c.named), std::string::npos) << problem.message;
+        EXPECT_NE(problem.message.find(": запишете го като UTF-8"), std::string::npos) << problem.message;
+        EXPECT_EQ(problem.line, 1);
+        EXPECT_EQ(problem.column, c.column);
+        EXPECT_TRUE(problem.syntax);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AuthoringSyntax, SavedInAnotherEncoding,
+    testing::Values(Encoding { "windows_1251", "windows-1251", false, "а изглежда в Windows-1251", 3 },
+        Encoding { "koi8_r", "KOI8-R", false, "а изглежда в KOI8-R", 3 },
+        Encoding { "iso_8859_5", "ISO-8859-5", false, "а изглежда в ISO-8859-5", 3 },
+        Encoding { "utf_16le_with_its_mark", "UTF-16LE", true, "а в UTF-16:", 1 },
+        Encoding { "utf_16be_with_its_mark", "UTF-16BE", true, "а в UTF-16 (big-endian):", 1 },
+        Encoding {
+            "utf_16le_without_a_mark", "UTF-16LE", false, "а изглежда в UTF-16:", 2 }), // the first NUL byte
+    zt::ByMeaning());
 
 TEST(AuthoringSyntax, ByteOrderMarkAndCrLfLineEndsBuildTheSamePackage)
 {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using run::ZOL;
+
 // Picture files as the checker sees them: a few names stand for real images.
 authoring::PictureLoad fake_picture(const std::string& path)
 {
@@ -582,7 +584,7 @@ TEST(TomlSource, AnUnscorableTestIsRefusedExactlyWhenTheProgramNeverEnablesEvalu
             for (int k = 1; k <= std::min(left, right); ++k)
                 s.pair(s.left_text(k), s.right_text(k));
             s.record(); // nothing selected: only the rule runs
-            EXPECT_EQ(unscorable(test), !s.zol().Uprawl[2].Enabled());
+            EXPECT_EQ(unscorable(test), !s.zol().Uprawl[ZOL::evaluate].Enabled());
             EXPECT_EQ(test.ok(), !unscorable(test));
         }
     }

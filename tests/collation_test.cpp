@@ -19,6 +19,7 @@
 namespace {
 
 using collation::BulgarianCollation;
+using run::ZOL;
 
 TEST(PresetSortKeys, TheBuiltInTestsKeysAreIcusOwnInTheOrderStartUpAsksForThem)
 {
@@ -49,18 +50,18 @@ TEST(PresetSortKeys, TheProgramSortsTheBuiltInTestAsIcuWouldWithoutOpeningIt)
     run::Program program(application, content::builtin_test());
     run::ZOL& zol = program.start();
     zt::Session with_icu;
-    for (const int side : { 0, 1 }) {
+    for (const int side : { ZOL::left, ZOL::right }) {
         ASSERT_EQ(zol.Slowo[side].ListCount(), with_icu.zol().Slowo[side].ListCount());
         for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
             EXPECT_EQ(zol.Slowo[side].List(i), with_icu.zol().Slowo[side].List(i)) << side << " " << i;
     }
     // A pair recorded and taken back goes back into its place by the same keys.
-    zol.Slowo[0].learner_select(3);
-    zol.Slowo[1].learner_select(5);
-    zol.Uprawl[0].learner_click();
-    zol.Slowo[2].learner_select(0);
-    zol.Uprawl[1].learner_click();
-    for (const int side : { 0, 1 })
+    learner::select(zol, ZOL::left, 3);
+    learner::select(zol, ZOL::right, 5);
+    learner::record(zol);
+    learner::pick_pair(zol, 0);
+    learner::withdraw(zol);
+    for (const int side : { ZOL::left, ZOL::right })
         for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
             EXPECT_EQ(zol.Slowo[side].List(i), with_icu.zol().Slowo[side].List(i)) << side << " " << i;
     EXPECT_FALSE(collation.opened());

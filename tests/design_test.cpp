@@ -170,10 +170,10 @@ TEST(MainWindowDesign, Window)
 TEST(MainWindowDesign, TextBoxStyles)
 {
     zt::Session s;
-    const tk::TextBoxStyle explanation = s.zol().Prowerka[0].style();
+    const tk::TextBoxStyle explanation = s.zol().Prowerka[run::ZOL::explanation].style();
     EXPECT_TRUE(explanation.multi_line && explanation.vertical_scroll_bar && explanation.read_only);
     EXPECT_FALSE(explanation.centred);
-    const tk::TextBoxStyle verdict = s.zol().Prowerka[1].style();
+    const tk::TextBoxStyle verdict = s.zol().Prowerka[run::ZOL::verdict].style();
     EXPECT_FALSE(verdict.multi_line || verdict.vertical_scroll_bar || verdict.read_only || verdict.centred);
 }
 
@@ -233,7 +233,7 @@ const std::vector<Row> dialog_rows {
 
 appearance::Cwiat& open_dialog(zt::Session& s)
 {
-    s.zol().learner_menu(1); // "Color"
+    learner::choose_colour(s.zol());
     return *s.program().colour_dialog.loaded();
 }
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using run::ZOL;
 using Strings = std::vector<std::string>;
 using Numbers = std::vector<std::pair<int, int>>;
 
@@ -50,10 +51,10 @@ std::string relation(const zt::Session& s, int k)
 
 void expect_buttons(run::ZOL& zol, bool record, bool withdraw, bool evaluate, bool explain)
 {
-    EXPECT_EQ(zol.Uprawl[0].Enabled(), record) << "Избрах";
-    EXPECT_EQ(zol.Uprawl[1].Enabled(), withdraw) << "Върни";
-    EXPECT_EQ(zol.Uprawl[2].Enabled(), evaluate) << "Оцени";
-    EXPECT_EQ(zol.Uprawl[3].Enabled(), explain) << "Обясни";
+    EXPECT_EQ(zol.Uprawl[ZOL::record].Enabled(), record) << "Избрах";
+    EXPECT_EQ(zol.Uprawl[ZOL::withdraw].Enabled(), withdraw) << "Върни";
+    EXPECT_EQ(zol.Uprawl[ZOL::evaluate].Enabled(), evaluate) << "Оцени";
+    EXPECT_EQ(zol.Uprawl[ZOL::explain].Enabled(), explain) << "Обясни";
 }
 
 struct ScoreCase {
@@ -74,18 +75,18 @@ TEST_P(Score, IsThePercentageOfAllCorrectCombinations)
     zt::Session s(c.package());
     run::ZOL& zol = s.zol();
     record_numbers(s, c.pairs);
-    ASSERT_TRUE(zol.Uprawl[2].Enabled());
+    ASSERT_TRUE(zol.Uprawl[ZOL::evaluate].Enabled());
     s.evaluate();
 
     EXPECT_EQ(s.remaining(), c.score);
     EXPECT_EQ(zol.Correct_Pairs, c.correct);
     expect_buttons(zol, false, false, false, true);
-    EXPECT_TRUE(zol.Prowerka[1].Visible());
-    EXPECT_EQ(zol.Slowo[2].ListIndex(), 0);
+    EXPECT_TRUE(zol.Prowerka[ZOL::verdict].Visible());
+    EXPECT_EQ(zol.Slowo[ZOL::pairs].ListIndex(), 0);
     EXPECT_EQ(s.explanation(), "");
     const bool first_correct = c.pairs.front().first == c.pairs.front().second;
-    EXPECT_EQ(zol.Prowerka[1].Text(), first_correct ? "ДА" : "НЕ");
-    EXPECT_EQ(zol.Prowerka[1].BackColor(), first_correct ? green : red);
+    EXPECT_EQ(zol.Prowerka[ZOL::verdict].Text(), first_correct ? "ДА" : "НЕ");
+    EXPECT_EQ(zol.Prowerka[ZOL::verdict].BackColor(), first_correct ? green : red);
     EXPECT_EQ(zol.Current_Left, c.pairs.front().first);
 }
 
@@ -129,9 +130,9 @@ TEST(Verdict, ShowsEachSelectedPairOnItsColourAfterTheEvaluation)
     };
     for (const Row& row : { Row { 12, "НЕ", red }, Row { 3, "ДА", green }, Row { 12, "НЕ", red } }) {
         s.pick_pair(row.pair);
-        EXPECT_EQ(zol.Prowerka[1].Text(), row.verdict) << row.pair;
-        EXPECT_EQ(zol.Prowerka[1].BackColor(), row.colour) << row.pair;
-        EXPECT_TRUE(zol.Prowerka[1].Visible());
+        EXPECT_EQ(zol.Prowerka[ZOL::verdict].Text(), row.verdict) << row.pair;
+        EXPECT_EQ(zol.Prowerka[ZOL::verdict].BackColor(), row.colour) << row.pair;
+        EXPECT_TRUE(zol.Prowerka[ZOL::verdict].Visible());
     }
 }
 
@@ -143,10 +144,10 @@ TEST(Verdict, ListsOfDifferentLengthsMatchByNumber)
     const Strings verdicts { "НЕ", "ДА", "ДА", "НЕ", "НЕ" };
     for (int i = 0; i < 5; ++i) {
         s.pick_pair(i);
-        EXPECT_EQ(zol.Prowerka[1].Text(), verdicts[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(zol.Prowerka[ZOL::verdict].Text(), verdicts[static_cast<std::size_t>(i)]) << i;
     }
     // 5 left against 7 right: 5 pairs never reach 3 x 2 unpaired.
-    EXPECT_FALSE(zol.Uprawl[2].Enabled());
+    EXPECT_FALSE(zol.Uprawl[ZOL::evaluate].Enabled());
 }
 
 TEST(Phases, AfterTheEvaluationPairsAreFrozenButTheListsStillReact)
@@ -156,7 +157,7 @@ TEST(Phases, AfterTheEvaluationPairsAreFrozenButTheListsStillReact)
     record_numbers(s, correct(1, 13));
     s.evaluate();
     const Strings pairs = s.pairs();
-    const Strings left = zt::items(zol.Slowo[0]);
+    const Strings left = zt::items(zol.Slowo[ZOL::left]);
 
     s.pick_left("генерал");
     s.pick_right("адмирал");
@@ -165,7 +166,7 @@ TEST(Phases, AfterTheEvaluationPairsAreFrozenButTheListsStillReact)
     s.withdraw();
     s.evaluate();
     EXPECT_EQ(s.pairs(), pairs);
-    EXPECT_EQ(zt::items(zol.Slowo[0]), left);
+    EXPECT_EQ(zt::items(zol.Slowo[ZOL::left]), left);
     EXPECT_EQ(s.remaining(), "Верни: 76%");
     expect_buttons(zol, false, false, false, true);
 
@@ -183,10 +184,10 @@ TEST(EvaluateButton, StaysOffWhileFewerThan13PairsAreRecorded)
     run::ZOL& zol = s.zol();
     for (int k = 1; k <= 13; ++k) {
         s.pair(s.left_text(k), s.right_text(k));
-        EXPECT_FALSE(zol.Uprawl[2].Enabled()) << k << " pairs, the rule saw " << k - 1;
+        EXPECT_FALSE(zol.Uprawl[ZOL::evaluate].Enabled()) << k << " pairs, the rule saw " << k - 1;
     }
     s.evaluate();
-    EXPECT_TRUE(zol.Uprawl[0].Enabled()) << "a disabled \"Оцени\" evaluates nothing";
+    EXPECT_TRUE(zol.Uprawl[ZOL::record].Enabled()) << "a disabled \"Оцени\" evaluates nothing";
 }
 
 struct NextClick {
@@ -204,11 +205,11 @@ TEST_P(TheClickAfterThe13thPair, EnablesEvaluateBeforeItsOwnActionRuns)
     run::ZOL& zol = s.zol();
     for (int k = 1; k <= 13; ++k)
         s.pair(s.left_text(k), s.right_text(k));
-    ASSERT_FALSE(zol.Uprawl[2].Enabled()) << "the click that records the 13th pair leaves it off";
+    ASSERT_FALSE(zol.Uprawl[ZOL::evaluate].Enabled()) << "the click that records the 13th pair leaves it off";
 
     // Nothing is selected, so the click's own action does nothing.
     (s.*GetParam().click)();
-    EXPECT_TRUE(zol.Uprawl[2].Enabled()) << "13 pairs against 4 unpaired";
+    EXPECT_TRUE(zol.Uprawl[ZOL::evaluate].Enabled()) << "13 pairs against 4 unpaired";
     EXPECT_EQ(s.pairs().size(), 13u);
 }
 
@@ -226,12 +227,13 @@ TEST(EvaluateButton, AfterWithdrawingBelowTheRuleStillShowsOnAndStillEvaluates)
     for (int k = 1; k <= 13; ++k)
         s.pair(s.left_text(k), s.right_text(k));
     s.record(); // nothing selected: only the rule runs
-    ASSERT_TRUE(zol.Uprawl[2].Enabled());
+    ASSERT_TRUE(zol.Uprawl[ZOL::evaluate].Enabled());
 
     s.pick_pair(0);
     s.withdraw();
     EXPECT_EQ(s.pairs().size(), 12u);
-    EXPECT_TRUE(zol.Uprawl[2].Enabled()) << "12 pairs against 5 unpaired, but the rule saw 13 against 4";
+    EXPECT_TRUE(zol.Uprawl[ZOL::evaluate].Enabled())
+        << "12 pairs against 5 unpaired, but the rule saw 13 against 4";
 
     s.evaluate(); // the rule turns it off first, and the click evaluates all the same
     EXPECT_EQ(s.remaining(), "Верни: 71%"); // 12 of 17
@@ -286,7 +288,7 @@ TEST(Explain, DuringPairingWithoutBothSelectionsDoesNothing)
     s.explain();
     EXPECT_EQ(s.pairs().size(), 1u);
     EXPECT_EQ(s.explanation(), s.package().Ukazanie());
-    EXPECT_TRUE(zol.Uprawl[3].Enabled());
+    EXPECT_TRUE(zol.Uprawl[ZOL::explain].Enabled());
 }
 
 TEST(Explain, AfterTheEvaluationExplainsTheSelectedPairsLeftAsOftenAsAsked)

@@ -10,6 +10,7 @@
 #include "authoring/gift_source.h"
 #include "authoring/source.h"
 #include "draft_text.h"
+#include "named_rows.h"
 #include "support.h"
 
 #include <fstream>
@@ -41,6 +42,7 @@ struct Case {
     // Each problem: its place and severity in full, then words of its message.
     std::vector<std::string> problems;
 };
+ZT_ROW_PRINTS_ITS_MEANING(Case)
 
 const std::vector<Case>& cases()
 {
@@ -150,28 +152,31 @@ const std::vector<Case>& cases()
     return table;
 }
 
-TEST(GiftSource, EachPieceOfTheFormat)
+// Each piece of the format, a test of its own, named by what it shows.
+class GiftPiece : public testing::TestWithParam<Case> { };
+
+TEST_P(GiftPiece, ReadsAsItsRowSays)
 {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.meaning);
-        std::vector<Problem> problems;
-        GiftOptions options;
-        if (c.pick != 0)
-            options.question = c.pick;
-        if (c.new_title)
-            options.title = c.new_title;
-        const std::optional<Draft> draft = authoring::read_gift(c.source, problems, options);
-        ASSERT_EQ(draft.has_value(), c.read);
-        if (draft) {
-            EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
-            EXPECT_EQ(placed(draft->instructions, draft->instructions_where), c.instructions);
-            EXPECT_EQ(rows_of(*draft), c.rows);
-        }
-        ASSERT_EQ(problems.size(), c.problems.size());
-        for (std::size_t i = 0; i < problems.size(); ++i)
-            EXPECT_TRUE(shown(problems[i]).starts_with(c.problems[i])) << shown(problems[i]);
+    const Case& c = GetParam();
+    std::vector<Problem> problems;
+    GiftOptions options;
+    if (c.pick != 0)
+        options.question = c.pick;
+    if (c.new_title)
+        options.title = c.new_title;
+    const std::optional<Draft> draft = authoring::read_gift(c.source, problems, options);
+    ASSERT_EQ(draft.has_value(), c.read);
+    if (draft) {
+        EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
+        EXPECT_EQ(placed(draft->instructions, draft->instructions_where), c.instructions);
+        EXPECT_EQ(rows_of(*draft), c.rows);
     }
+    ASSERT_EQ(problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        EXPECT_TRUE(shown(problems[i]).starts_with(c.problems[i])) << shown(problems[i]);
 }
+
+INSTANTIATE_TEST_SUITE_P(GiftSource, GiftPiece, testing::ValuesIn(cases()), zt::ByMeaningWords());
 
 TEST(GiftSource, HtmlAsPlainText)
 {

@@ -19,6 +19,11 @@
 
 namespace {
 
+using run::ZOL;
+using zt::left_side;
+using zt::right_side;
+using zt::Side;
+
 // At least 60 actions, more for larger tests so that learners reach the evaluation.
 int actions_for(const content::Package& package)
 {
@@ -52,8 +57,8 @@ public:
         , n_left_(package_.Danni(0).ListCount())
         , n_right_(package_.Danni(1).ListCount())
     {
-        left_selected_ = number_shown(0, 0);
-        right_selected_ = number_shown(1, 0);
+        left_selected_ = number_shown(left_side, 0);
+        right_selected_ = number_shown(right_side, 0);
         current_left_ = left_selected_;
         thumbnail_ = current_left_;
         explanation_ = package_.Ukazanie();
@@ -66,26 +71,29 @@ public:
         auto uniform = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng); };
         const double u = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
         int kind;
-        if (left_selected_ == 0 && zol_.Slowo[0].ListCount() > 0 && u < 0.35)
+        if (left_selected_ == 0 && zol_.Slowo[ZOL::left].ListCount() > 0 && u < 0.35)
             kind = 0;
-        else if (right_selected_ == 0 && zol_.Slowo[1].ListCount() > 0 && u < 0.6)
+        else if (right_selected_ == 0 && zol_.Slowo[ZOL::right].ListCount() > 0 && u < 0.6)
             kind = 1;
         else if (left_selected_ != 0 && right_selected_ != 0 && u < 0.75)
             kind = 3;
         else
             kind = std::discrete_distribution<int>({ 2, 2, 2, 3, 1.5, 1, 1, 1 })(rng);
 
+        // The first three kinds pick a row of a list.
+        constexpr int picked[] = { ZOL::left, ZOL::right, ZOL::pairs };
         switch (kind) {
         case 0:
         case 1:
         case 2: {
-            const int count = zol_.Slowo[kind].ListCount();
+            const int list = picked[kind];
+            const int count = zol_.Slowo[list].ListCount();
             if (count == 0)
-                return "nothing to pick in Slowo(" + std::to_string(kind) + ")";
+                return "nothing to pick in Slowo(" + std::to_string(list) + ")";
             const int row = uniform(count);
-            pick(kind, row);
-            return "pick Slowo(" + std::to_string(kind) + ") row " + std::to_string(row) + " \""
-                + zol_.Slowo[kind].List(row) + "\"";
+            pick(list, row);
+            return "pick Slowo(" + std::to_string(list) + ") row " + std::to_string(row) + " \""
+                + zol_.Slowo[list].List(row) + "\"";
         }
         case 3:
             record();
@@ -118,13 +126,13 @@ public:
     bool evaluated() const { return evaluated_; }
 
 private:
-    int number_of(int side, const std::string& text) const
+    int number_of(const Side& side, const std::string& text) const
     {
-        return package_.Danni(side).FindFirst(text) + 1;
+        return package_.Danni(side.danni).FindFirst(text) + 1;
     }
-    int number_shown(int side, int row) const
+    int number_shown(const Side& side, int row) const
     {
-        return row < 0 ? 0 : number_of(side, zol_.Slowo[side].List(row));
+        return row < 0 ? 0 : number_of(side, zol_.Slowo[side.shown].List(row));
     }
     int unpaired_right() const { return n_right_ - static_cast<int>(pairs_.size()); }
     int unpaired_left() const { return n_left_ - static_cast<int>(pairs_.size()); }
@@ -147,21 +155,16 @@ private:
     void pick(int list, int row)
     {
         const bool changes = zol_.Slowo[list].ListIndex() != row;
-        if (list == 0 && changes) {
-            left_selected_ = number_shown(0, row);
+        if (list == ZOL::left && changes) {
+            left_selected_ = number_shown(left_side, row);
             current_left_ = left_selected_;
             shown(current_left_);
-        } else if (list == 1 && changes) {
-            right_selected_ = number_shown(1, row);
-        } else if (list == 2 && changes) {
+        } else if (list == ZOL::right && changes) {
+            right_selected_ = number_shown(right_side, row);
+        } else if (list == ZOL::pairs && changes) {
             pair_clicked(row);
         }
-        if (list == 0)
-            zol_.Slowo[0].learner_select(row);
-        else if (list == 1)
-            zol_.Slowo[1].learner_select(row);
-        else
-            s_.pick_pair(row);
+        learner::select(zol_, list, row);
     }
 
     bool record_choice()
@@ -271,69 +274,73 @@ private:
     {
         std::vector<int> seen[2] = { std::vector<int>(static_cast<std::size_t>(n_left_ + 1)),
             std::vector<int>(static_cast<std::size_t>(n_right_ + 1)) };
-        for (int side = 0; side < 2; ++side) {
-            const tk::ListBox& shown = zol_.Slowo[side];
-            const tk::ListBox& twin = zol_.dum_N[side];
+        for (const Side& side : zt::sides) {
+            const tk::ListBox& shown = zol_.Slowo[side.shown];
+            const tk::ListBox& twin = zol_.dum_N[side.twin];
             if (shown.ListCount() != twin.ListCount())
-                fault << "Slowo(" << side << ") and dum_N(" << side << ") differ in count\n";
+                fault << "Slowo(" << side.shown << ") and dum_N(" << side.twin << ") differ in count\n";
             for (int i = 0; i < shown.ListCount(); ++i) {
                 const int k = number_of(side, shown.List(i));
                 if (twin.List(i) != std::to_string(k))
-                    fault << "dum_N(" << side << ") item " << i << " is " << twin.List(i) << ", not " << k
-                          << "\n";
+                    fault << "dum_N(" << side.twin << ") item " << i << " is " << twin.List(i) << ", not "
+                          << k << "\n";
                 if (k >= 1)
-                    ++seen[side][static_cast<std::size_t>(k)];
+                    ++seen[side.danni][static_cast<std::size_t>(k)];
                 if (i > 0 && key(shown.List(i)) < key(shown.List(i - 1)))
-                    fault << "Slowo(" << side << ") out of order at " << i << "\n";
+                    fault << "Slowo(" << side.shown << ") out of order at " << i << "\n";
             }
         }
-        const tk::ListBox& entries = zol_.Slowo[2];
+        const tk::ListBox& entries = zol_.Slowo[ZOL::pairs];
         if (entries.ListCount() != static_cast<int>(pairs_.size())
-            || zol_.dum_N[2].ListCount() != entries.ListCount()
-            || zol_.dum_N[3].ListCount() != entries.ListCount())
-            fault << "recorded pairs: " << entries.ListCount() << " entries, " << zol_.dum_N[2].ListCount()
-                  << " and " << zol_.dum_N[3].ListCount() << " numbers, " << pairs_.size() << " expected\n";
+            || zol_.dum_N[ZOL::pair_lefts].ListCount() != entries.ListCount()
+            || zol_.dum_N[ZOL::pair_rights].ListCount() != entries.ListCount())
+            fault << "recorded pairs: " << entries.ListCount() << " entries, "
+                  << zol_.dum_N[ZOL::pair_lefts].ListCount() << " and "
+                  << zol_.dum_N[ZOL::pair_rights].ListCount() << " numbers, " << pairs_.size()
+                  << " expected\n";
         for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
             const auto [left, right] = pairs_[static_cast<std::size_t>(i)];
             const std::string text
                 = package_.Danni(0).List(left - 1) + " " + package_.Danni(1).List(right - 1);
-            if (entries.List(i) != text || zol_.dum_N[2].List(i) != std::to_string(left)
-                || zol_.dum_N[3].List(i) != std::to_string(right))
-                fault << "pair " << i << " is \"" << entries.List(i) << "\" " << zol_.dum_N[2].List(i) << "/"
-                      << zol_.dum_N[3].List(i) << ", expected \"" << text << "\" " << left << "/" << right
-                      << "\n";
+            if (entries.List(i) != text || zol_.dum_N[ZOL::pair_lefts].List(i) != std::to_string(left)
+                || zol_.dum_N[ZOL::pair_rights].List(i) != std::to_string(right))
+                fault << "pair " << i << " is \"" << entries.List(i) << "\" "
+                      << zol_.dum_N[ZOL::pair_lefts].List(i) << "/" << zol_.dum_N[ZOL::pair_rights].List(i)
+                      << ", expected \"" << text << "\" " << left << "/" << right << "\n";
             ++seen[0][static_cast<std::size_t>(left)];
             ++seen[1][static_cast<std::size_t>(right)];
         }
-        for (int side = 0; side < 2; ++side)
+        for (std::size_t side = 0; side < std::size(seen); ++side)
             for (std::size_t k = 1; k < seen[side].size(); ++k)
                 if (seen[side][k] != 1)
                     fault << "number " << k << " of side " << side << " occurs " << seen[side][k]
                           << " times\n";
-        if (zt::items(zol_.dum_N[4]) != zt::numbers_up_to(n_left_)
-            || zt::items(zol_.dum_N[5]) != zt::numbers_up_to(n_right_))
+        if (zt::items(zol_.dum_N[ZOL::left_numbers]) != zt::numbers_up_to(n_left_)
+            || zt::items(zol_.dum_N[ZOL::right_numbers]) != zt::numbers_up_to(n_right_))
             fault << "number tables changed\n";
         if (zt::items(zol_.Nastroiki)
             != std::vector<std::string> { std::to_string(std::min(n_left_, n_right_)) })
             fault << "Nastroiki changed\n";
 
-        if (number_shown(0, zol_.Slowo[0].ListIndex()) != left_selected_)
-            fault << "left selection on " << number_shown(0, zol_.Slowo[0].ListIndex()) << ", expected "
-                  << left_selected_ << "\n";
-        if (number_shown(1, zol_.Slowo[1].ListIndex()) != right_selected_)
-            fault << "right selection on " << number_shown(1, zol_.Slowo[1].ListIndex()) << ", expected "
-                  << right_selected_ << "\n";
+        if (number_shown(left_side, zol_.Slowo[ZOL::left].ListIndex()) != left_selected_)
+            fault << "left selection on " << number_shown(left_side, zol_.Slowo[ZOL::left].ListIndex())
+                  << ", expected " << left_selected_ << "\n";
+        if (number_shown(right_side, zol_.Slowo[ZOL::right].ListIndex()) != right_selected_)
+            fault << "right selection on " << number_shown(right_side, zol_.Slowo[ZOL::right].ListIndex())
+                  << ", expected " << right_selected_ << "\n";
         if (entries.ListIndex() != pair_selected_)
             fault << "pair selection " << entries.ListIndex() << ", expected " << pair_selected_ << "\n";
     }
 
     void check_buttons(std::ostream& fault)
     {
-        const bool expected[4] = { !evaluated_, !evaluated_, evaluate_on_, evaluated_ || !explained_ };
-        for (int i = 0; i < 4; ++i)
-            if (zol_.Uprawl[i].Enabled() != expected[i])
-                fault << "Uprawl(" << i << ") enabled " << zol_.Uprawl[i].Enabled() << ", expected "
-                      << expected[i] << "\n";
+        const std::pair<int, bool> expected[]
+            = { { ZOL::record, !evaluated_ }, { ZOL::withdraw, !evaluated_ }, { ZOL::evaluate, evaluate_on_ },
+                  { ZOL::explain, evaluated_ || !explained_ } };
+        for (const auto& [button, enabled] : expected)
+            if (zol_.Uprawl[button].Enabled() != enabled)
+                fault << "Uprawl(" << button << ") enabled " << zol_.Uprawl[button].Enabled() << ", expected "
+                      << enabled << "\n";
     }
 
     void check_display(std::ostream& fault)
@@ -351,23 +358,25 @@ private:
         if (zol_.Ndapis.Caption() != caption)
             fault << "Ndapis \"" << zol_.Ndapis.Caption() << "\", expected \"" << caption << "\"\n";
 
-        if (zol_.Prowerka[1].Visible() != evaluated_)
-            fault << "verdict box visible " << zol_.Prowerka[1].Visible() << "\n";
+        if (zol_.Prowerka[ZOL::verdict].Visible() != evaluated_)
+            fault << "verdict box visible " << zol_.Prowerka[ZOL::verdict].Visible() << "\n";
         if (pair_selected_ >= 0) {
             const auto [left, right] = pairs_[static_cast<std::size_t>(pair_selected_)];
             const char* verdict = left == right ? "ДА" : "НЕ";
             const tk::Colour colour = left == right ? 65280 : 255;
-            if (zol_.Prowerka[1].Text() != verdict || zol_.Prowerka[1].BackColor() != colour)
-                fault << "verdict \"" << zol_.Prowerka[1].Text() << "\" on " << zol_.Prowerka[1].BackColor()
-                      << ", expected \"" << verdict << "\"\n";
+            if (zol_.Prowerka[ZOL::verdict].Text() != verdict
+                || zol_.Prowerka[ZOL::verdict].BackColor() != colour)
+                fault << "verdict \"" << zol_.Prowerka[ZOL::verdict].Text() << "\" on "
+                      << zol_.Prowerka[ZOL::verdict].BackColor() << ", expected \"" << verdict << "\"\n";
         }
-        if (zol_.Prowerka[0].Text() != explanation_)
-            fault << "Prowerka(0) \"" << zol_.Prowerka[0].Text() << "\", expected \"" << explanation_
-                  << "\"\n";
+        if (zol_.Prowerka[ZOL::explanation].Text() != explanation_)
+            fault << "Prowerka(0) \"" << zol_.Prowerka[ZOL::explanation].Text() << "\", expected \""
+                  << explanation_ << "\"\n";
         if (zol_.Current_Left != current_left_)
             fault << "Current_Left " << zol_.Current_Left << ", expected " << current_left_ << "\n";
-        const tk::PictureRef thumbnail = stored(thumbnail_) ? stored(thumbnail_) : zol_.Grafika[1].Picture();
-        if (zol_.Grafika[0].Picture() != thumbnail)
+        const tk::PictureRef thumbnail
+            = stored(thumbnail_) ? stored(thumbnail_) : zol_.Grafika[ZOL::default_picture].Picture();
+        if (zol_.Grafika[ZOL::thumbnail].Picture() != thumbnail)
             fault << "thumbnail not the picture of " << thumbnail_ << "\n";
         if (s_.picture_window_visible() != window_shown_)
             fault << "picture window visible " << s_.picture_window_visible() << "\n";

@@ -13,25 +13,28 @@
 
 namespace {
 
+using run::ZOL;
 using Strings = std::vector<std::string>;
 
 // The twins follow their visible lists, and every recorded pair's numbers
 // name the texts of its entry.
 void expect_lists_in_step(const zt::Session& s, run::ZOL& zol)
 {
-    for (int side = 0; side < 2; ++side) {
-        ASSERT_EQ(zol.Slowo[side].ListCount(), zol.dum_N[side].ListCount());
-        for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
-            EXPECT_EQ(zol.dum_N[side].List(i),
-                std::to_string(s.package().Danni(side).FindFirst(zol.Slowo[side].List(i)) + 1));
-        EXPECT_TRUE(zt::in_sorted_order(zt::items(zol.Slowo[side])));
+    for (const zt::Side& side : zt::sides) {
+        const tk::ListBox& shown = zol.Slowo[side.shown];
+        const tk::ListBox& twin = zol.dum_N[side.twin];
+        ASSERT_EQ(shown.ListCount(), twin.ListCount());
+        for (int i = 0; i < shown.ListCount(); ++i)
+            EXPECT_EQ(
+                twin.List(i), std::to_string(s.package().Danni(side.danni).FindFirst(shown.List(i)) + 1));
+        EXPECT_TRUE(zt::in_sorted_order(zt::items(shown)));
     }
-    ASSERT_EQ(zol.Slowo[2].ListCount(), zol.dum_N[2].ListCount());
-    ASSERT_EQ(zol.Slowo[2].ListCount(), zol.dum_N[3].ListCount());
-    for (int i = 0; i < zol.Slowo[2].ListCount(); ++i)
-        EXPECT_EQ(zol.Slowo[2].List(i),
-            s.left_text(std::stoi(zol.dum_N[2].List(i))) + " "
-                + s.right_text(std::stoi(zol.dum_N[3].List(i))));
+    ASSERT_EQ(zol.Slowo[ZOL::pairs].ListCount(), zol.dum_N[ZOL::pair_lefts].ListCount());
+    ASSERT_EQ(zol.Slowo[ZOL::pairs].ListCount(), zol.dum_N[ZOL::pair_rights].ListCount());
+    for (int i = 0; i < zol.Slowo[ZOL::pairs].ListCount(); ++i)
+        EXPECT_EQ(zol.Slowo[ZOL::pairs].List(i),
+            s.left_text(std::stoi(zol.dum_N[ZOL::pair_lefts].List(i))) + " "
+                + s.right_text(std::stoi(zol.dum_N[ZOL::pair_rights].List(i))));
 }
 
 TEST(Record, MovesTheSelectedTextsAndNumbersIntoAPair)
@@ -44,12 +47,12 @@ TEST(Record, MovesTheSelectedTextsAndNumbersIntoAPair)
     s.record();
 
     EXPECT_EQ(s.pairs(), Strings { "лейтенант  подпоручик" }) << "the final space stays, then one space";
-    EXPECT_EQ(zt::items(zol.dum_N[2]), Strings { "8" });
-    EXPECT_EQ(zt::items(zol.dum_N[3]), Strings { "8" });
-    EXPECT_EQ(zol.Slowo[0].FindFirst("лейтенант "), -1);
-    EXPECT_EQ(zol.Slowo[1].FindFirst("подпоручик"), -1);
-    EXPECT_EQ(zol.Slowo[0].ListIndex(), -1);
-    EXPECT_EQ(zol.Slowo[1].ListIndex(), -1);
+    EXPECT_EQ(zt::items(zol.dum_N[ZOL::pair_lefts]), Strings { "8" });
+    EXPECT_EQ(zt::items(zol.dum_N[ZOL::pair_rights]), Strings { "8" });
+    EXPECT_EQ(zol.Slowo[ZOL::left].FindFirst("лейтенант "), -1);
+    EXPECT_EQ(zol.Slowo[ZOL::right].FindFirst("подпоручик"), -1);
+    EXPECT_EQ(zol.Slowo[ZOL::left].ListIndex(), -1);
+    EXPECT_EQ(zol.Slowo[ZOL::right].ListIndex(), -1);
     EXPECT_EQ(zol.Current_Left, current_left);
     EXPECT_EQ(s.remaining(), "Остават: 16");
     expect_lists_in_step(s, zol);
@@ -176,22 +179,22 @@ TEST_P(Withdraw, ReturnsThePairAndSelectsItsSuccessor)
     s.withdraw();
 
     EXPECT_EQ(s.pairs(), c.pairs);
-    EXPECT_EQ(zol.Slowo[2].ListIndex(), c.selection);
-    EXPECT_EQ(zol.Slowo[0].List(zol.Slowo[0].ListIndex()), "старшина");
-    EXPECT_EQ(zol.Slowo[1].List(zol.Slowo[1].ListIndex()), "матрос");
+    EXPECT_EQ(zol.Slowo[ZOL::pairs].ListIndex(), c.selection);
+    EXPECT_EQ(zol.Slowo[ZOL::left].List(zol.Slowo[ZOL::left].ListIndex()), "старшина");
+    EXPECT_EQ(zol.Slowo[ZOL::right].List(zol.Slowo[ZOL::right].ListIndex()), "матрос");
     EXPECT_EQ(s.remaining(), c.remaining);
     expect_lists_in_step(s, zol);
     if (c.returned_left) {
-        const int row = zol.Slowo[0].FindFirst(c.returned_left);
+        const int row = zol.Slowo[ZOL::left].FindFirst(c.returned_left);
         ASSERT_GE(row, 0) << c.returned_left;
-        EXPECT_EQ(
-            zol.dum_N[0].List(row), std::to_string(s.package().Danni(0).FindFirst(c.returned_left) + 1));
-        EXPECT_GE(zol.Slowo[1].FindFirst(c.returned_right), 0) << c.returned_right;
+        EXPECT_EQ(zol.dum_N[ZOL::left_twin].List(row),
+            std::to_string(s.package().Danni(0).FindFirst(c.returned_left) + 1));
+        EXPECT_GE(zol.Slowo[ZOL::right].FindFirst(c.returned_right), 0) << c.returned_right;
     }
     if (c.selection >= 0) {
         // The pair that took the place was clicked: its left expression is current.
-        EXPECT_EQ(zol.Current_Left, std::stoi(zol.dum_N[2].List(c.selection)));
-        EXPECT_EQ(zol.dum_N[2].ListIndex(), c.selection);
+        EXPECT_EQ(zol.Current_Left, std::stoi(zol.dum_N[ZOL::pair_lefts].List(c.selection)));
+        EXPECT_EQ(zol.dum_N[ZOL::pair_lefts].ListIndex(), c.selection);
     }
 }
 
@@ -212,16 +215,16 @@ TEST(Withdraw, AReturnedExpressionStandsAtItsPlaceAndCanBePairedAgain)
 {
     zt::Session s;
     run::ZOL& zol = s.zol();
-    const Strings left_before = zt::items(zol.Slowo[0]);
-    const Strings right_before = zt::items(zol.Slowo[1]);
-    const Strings left_numbers_before = zt::items(zol.dum_N[0]);
+    const Strings left_before = zt::items(zol.Slowo[ZOL::left]);
+    const Strings right_before = zt::items(zol.Slowo[ZOL::right]);
+    const Strings left_numbers_before = zt::items(zol.dum_N[ZOL::left_twin]);
     s.pair("лейтенант ", "мичман");
     s.pick_pair(0);
     s.withdraw();
-    EXPECT_EQ(zt::items(zol.Slowo[0]), left_before);
-    EXPECT_EQ(zt::items(zol.Slowo[1]), right_before);
-    EXPECT_EQ(zt::items(zol.dum_N[0]), left_numbers_before);
-    EXPECT_EQ(zol.dum_N[0].List(zol.Slowo[0].FindFirst("лейтенант ")), "8");
+    EXPECT_EQ(zt::items(zol.Slowo[ZOL::left]), left_before);
+    EXPECT_EQ(zt::items(zol.Slowo[ZOL::right]), right_before);
+    EXPECT_EQ(zt::items(zol.dum_N[ZOL::left_twin]), left_numbers_before);
+    EXPECT_EQ(zol.dum_N[ZOL::left_twin].List(zol.Slowo[ZOL::left].FindFirst("лейтенант ")), "8");
 
     s.pair("лейтенант ", "подпоручик");
     EXPECT_EQ(s.pairs(), Strings { "лейтенант  подпоручик" });
@@ -237,12 +240,12 @@ TEST(PairSelection, BeforeTheEvaluationEmptiesTheTextAndHidesTheVerdict)
     s.pick_pair(0);
     EXPECT_EQ(s.explanation(), "");
     EXPECT_EQ(zol.Current_Left, 4);
-    EXPECT_FALSE(zol.Prowerka[1].Visible());
-    EXPECT_EQ(zol.Prowerka[1].Text(), "ДА") << "written, though not yet shown";
+    EXPECT_FALSE(zol.Prowerka[ZOL::verdict].Visible());
+    EXPECT_EQ(zol.Prowerka[ZOL::verdict].Text(), "ДА") << "written, though not yet shown";
     s.pick_pair(1);
     EXPECT_EQ(zol.Current_Left, 1);
-    EXPECT_EQ(zol.Prowerka[1].Text(), "НЕ");
-    EXPECT_FALSE(zol.Prowerka[1].Visible());
+    EXPECT_EQ(zol.Prowerka[ZOL::verdict].Text(), "НЕ");
+    EXPECT_FALSE(zol.Prowerka[ZOL::verdict].Visible());
 }
 
 TEST(ExpressionSelection, LeftSetsTheCurrentLeftNumberRightDoesNot)
@@ -251,11 +254,11 @@ TEST(ExpressionSelection, LeftSetsTheCurrentLeftNumberRightDoesNot)
     run::ZOL& zol = s.zol();
     s.pick_left("генерал");
     EXPECT_EQ(zol.Current_Left, 17);
-    EXPECT_EQ(zol.dum_N[0].ListIndex(), zol.Slowo[0].ListIndex());
+    EXPECT_EQ(zol.dum_N[ZOL::left_twin].ListIndex(), zol.Slowo[ZOL::left].ListIndex());
     s.pick_right("матрос");
     EXPECT_EQ(zol.Current_Left, 17);
-    EXPECT_EQ(zol.dum_N[1].ListIndex(), zol.Slowo[1].ListIndex());
-    EXPECT_EQ(zol.dum_N[1].List(zol.dum_N[1].ListIndex()), "1");
+    EXPECT_EQ(zol.dum_N[ZOL::right_twin].ListIndex(), zol.Slowo[ZOL::right].ListIndex());
+    EXPECT_EQ(zol.dum_N[ZOL::right_twin].List(zol.dum_N[ZOL::right_twin].ListIndex()), "1");
 }
 
 } // namespace

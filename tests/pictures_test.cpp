@@ -10,19 +10,21 @@
 
 namespace {
 
+using run::ZOL;
+
 TEST(Pictures, TheBuiltinTestShowsNoPictureAndOpensNothing)
 {
     zt::Session s;
     for (const char* left : { "редник", "сержант", "генерал" }) {
         s.pick_left(left);
         s.click_thumbnail();
-        EXPECT_EQ(s.zol().Grafika[0].Picture(), nullptr) << left;
+        EXPECT_EQ(s.zol().Grafika[ZOL::thumbnail].Picture(), nullptr) << left;
         EXPECT_FALSE(s.picture_window_visible()) << left;
     }
     s.pair("сержант", "подофицер");
     s.pick_pair(0);
     s.click_thumbnail();
-    EXPECT_EQ(s.zol().Grafika[0].Picture(), nullptr);
+    EXPECT_EQ(s.zol().Grafika[ZOL::thumbnail].Picture(), nullptr);
     EXPECT_FALSE(s.picture_window_visible());
 }
 
@@ -34,9 +36,9 @@ TEST(Pictures, ThePictureOfLeftThreeInTheThumbnailAndTheWindow)
 
     s.pick_left("младши сержант");
     EXPECT_EQ(zol.Current_Left, 3);
-    EXPECT_EQ(zol.Grafika[0].Picture(), picture);
-    EXPECT_EQ(zol.Grafika[0].Width(), 1575) << "shown unscaled, the box keeps its size";
-    EXPECT_EQ(zol.Grafika[0].Height(), 1335);
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), picture);
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Width(), 1575) << "shown unscaled, the box keeps its size";
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Height(), 1335);
     EXPECT_FALSE(s.picture_window_visible());
 
     s.click_thumbnail();
@@ -44,17 +46,18 @@ TEST(Pictures, ThePictureOfLeftThreeInTheThumbnailAndTheWindow)
     pictures::ZOL_Graphika& window = *s.picture_window();
     EXPECT_EQ(window.Width(), 3100);
     EXPECT_EQ(window.Height(), 2250);
-    EXPECT_EQ(window.Graphika[0].Picture(), picture);
-    EXPECT_EQ(window.Graphika[0].Left(), 0);
-    EXPECT_EQ(window.Graphika[0].Top(), 0);
-    EXPECT_EQ(window.Graphika[0].Width(), 3000);
-    EXPECT_EQ(window.Graphika[0].Height(), 2000);
+    EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Picture(), picture);
+    EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Left(), 0);
+    EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Top(), 0);
+    EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Width(), 3000);
+    EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Height(), 2000);
     s.click_thumbnail(); // already shown: stays shown
     EXPECT_TRUE(s.picture_window_visible());
 
     s.pick_left("сержант");
     EXPECT_FALSE(s.picture_window_visible());
-    EXPECT_EQ(zol.Grafika[0].Picture(), zol.Grafika[1].Picture()) << "the default picture";
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), zol.Grafika[ZOL::default_picture].Picture())
+        << "the default picture";
     s.click_thumbnail();
     EXPECT_FALSE(s.picture_window_visible());
 }
@@ -79,7 +82,8 @@ TEST(Pictures, ASelectedPairOrAnExplanationHidesTheWindow)
     EXPECT_TRUE(s.picture_window_visible()) << "a right expression has no picture";
     s.explain();
     EXPECT_FALSE(s.picture_window_visible());
-    EXPECT_EQ(zol.Grafika[0].Picture(), s.package().Graphika(3)) << "the explained expression's picture";
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), s.package().Graphika(3))
+        << "the explained expression's picture";
 }
 
 TEST(Pictures, ClosedWindowShowsAgainAndTheLastLeftStaysCurrent)
@@ -99,7 +103,7 @@ TEST(Pictures, ClosedWindowShowsAgainAndTheLastLeftStaysCurrent)
     s.pair(s.left_text(1), s.right_text(2));
     s.pair(s.left_text(2), s.right_text(1));
     s.pick_pair(14);
-    EXPECT_EQ(s.zol().Slowo[0].ListCount(), 0);
+    EXPECT_EQ(s.zol().Slowo[ZOL::left].ListCount(), 0);
     EXPECT_EQ(s.zol().Current_Left, 3);
     s.click_thumbnail();
     EXPECT_TRUE(s.picture_window_visible());
@@ -115,9 +119,10 @@ TEST(Pictures, LeftNumber30IsTheLastToHaveAPicture)
     };
     for (const Row row : { Row { 29, true }, Row { 30, true }, Row { 31, false } }) {
         s.pick_left(s.left_text(row.k));
-        const tk::PictureRef expected = row.shown ? s.package().Graphika(row.k) : zol.Grafika[1].Picture();
+        const tk::PictureRef expected
+            = row.shown ? s.package().Graphika(row.k) : zol.Grafika[ZOL::default_picture].Picture();
         ASSERT_TRUE(expected || !row.shown);
-        EXPECT_EQ(zol.Grafika[0].Picture(), expected) << row.k;
+        EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), expected) << row.k;
         s.click_thumbnail();
         EXPECT_EQ(s.picture_window_visible(), row.shown) << row.k;
     }
@@ -131,7 +136,7 @@ TEST(Pictures, FlagsWithoutAPictureShowTheDefaultAndOpenNothing)
     for (int k : { 1, 2, 4, 31, 32, 33, 34 }) {
         s.pick_left(s.left_text(k));
         ASSERT_EQ(zol.Current_Left, k);
-        EXPECT_EQ(zol.Grafika[0].Picture(), zol.Grafika[1].Picture()) << k;
+        EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), zol.Grafika[ZOL::default_picture].Picture()) << k;
         s.click_thumbnail();
         EXPECT_FALSE(s.picture_window_visible()) << k;
     }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using run::ZOL;
 using zt::Session;
 
 std::string heard(Session& s)
@@ -56,10 +57,11 @@ TEST(Spoken, EvaluationIsHeardWithEveryVerdict)
     EXPECT_TRUE(heard(s).ends_with(". „Оцени“ вече е достъпен.")) << heard(s);
     s.pick_pair(0);
     s.evaluate();
-    const std::string first = s.zol().Slowo[2].accessible_item_text(0);
+    const std::string first = s.zol().Slowo[ZOL::pairs].accessible_item_text(0);
     EXPECT_EQ(heard(s), s.remaining() + ". Двойката " + first.substr(0, first.rfind(',')) + ": грешно.");
     EXPECT_EQ(first, s.left_text(1) + " – " + s.right_text(2) + ", грешно");
-    EXPECT_EQ(s.zol().Slowo[2].accessible_item_text(2), s.left_text(3) + " – " + s.right_text(3) + ", вярно");
+    EXPECT_EQ(s.zol().Slowo[ZOL::pairs].accessible_item_text(2),
+        s.left_text(3) + " – " + s.right_text(3) + ", вярно");
     s.explain();
     EXPECT_EQ(heard(s).rfind("\"" + s.left_text(1) + "\" е във връзка с \"" + s.right_text(1) + "\"", 0), 0U)
         << heard(s);

@@ -111,65 +111,59 @@ Session::Session(std::shared_ptr<const content::Package> package, FakeScreen scr
 
 void Session::pick(int side, const std::string& text)
 {
-    tk::ListBox& list = zol_->Slowo[side];
-    const int row = list.FindFirst(text);
-    if (row < 0) {
+    if (!learner::pick(*zol_, side, text))
         ADD_FAILURE() << "\"" << text << "\" is not shown in Slowo(" << side << ")";
-        return;
-    }
-    list.learner_select(row);
 }
 
 void Session::pick_left(const std::string& text)
 {
-    pick(0, text);
+    pick(run::ZOL::left, text);
 }
 
 void Session::pick_right(const std::string& text)
 {
-    pick(1, text);
+    pick(run::ZOL::right, text);
 }
 
 void Session::pick_pair(int i)
 {
-    zol_->Slowo[2].learner_select(i);
+    learner::pick_pair(*zol_, i);
 }
 
 void Session::pair(const std::string& left, const std::string& right)
 {
-    pick_left(left);
-    pick_right(right);
-    record();
+    if (!learner::pair(*zol_, left, right))
+        ADD_FAILURE() << "\"" << left << "\" or \"" << right << "\" is not shown";
 }
 
 void Session::record()
 {
-    zol_->Uprawl[0].learner_click();
+    learner::record(*zol_);
 }
 
 void Session::withdraw()
 {
-    zol_->Uprawl[1].learner_click();
+    learner::withdraw(*zol_);
 }
 
 void Session::evaluate()
 {
-    zol_->Uprawl[2].learner_click();
+    learner::evaluate(*zol_);
 }
 
 void Session::explain()
 {
-    zol_->Uprawl[3].learner_click();
+    learner::explain(*zol_);
 }
 
 void Session::click_thumbnail()
 {
-    zol_->Grafika[run::ZOL::thumbnail].learner_click();
+    learner::click_thumbnail(*zol_);
 }
 
 appearance::Cwiat& Session::choose_color()
 {
-    zol_->learner_menu(1); // "Color"
+    EXPECT_TRUE(learner::choose_colour(*zol_));
     return dialog();
 }
 
@@ -187,28 +181,28 @@ bool Session::dialog_open() const
 
 void Session::pick_slot(int slot)
 {
-    dialog().Option1[slot].learner_click();
+    learner::pick_slot(dialog(), slot);
 }
 
 void Session::move_slider(int component, int value)
 {
-    dialog().Slider1[component].learner_move(value);
+    learner::move_slider(dialog(), component, value);
 }
 
 void Session::pick_size(const std::string& points)
 {
-    tk::ListBox& sizes = dialog().List_font[appearance::Cwiat::font_sizes];
-    sizes.learner_select(sizes.FindFirst(points));
+    if (!learner::pick_size(dialog(), points))
+        ADD_FAILURE() << "no font size \"" << points << "\"";
 }
 
 void Session::zapis()
 {
-    dialog().learner_menu(0);
+    EXPECT_TRUE(learner::save(dialog()));
 }
 
 void Session::otkaz()
 {
-    dialog().learner_menu(1);
+    EXPECT_TRUE(learner::cancel(dialog()));
 }
 
 // ---------------------------------------------------------------- fixture packages

@@ -10,6 +10,7 @@
 
 #include "appearance/cwiat.h"
 #include "content/package.h"
+#include "learner.h"
 #include "pictures/zol_graphika.h"
 #include "run/program.h"
 #include "run/zol.h"
@@ -38,6 +39,17 @@ private:
     std::vector<std::string> fonts_;
     double size_drift_;
 };
+
+// One side of the test: its list and that list's twin in the main window, and
+// its expressions in the package (Danni(0) or Danni(1)).
+struct Side {
+    int shown;
+    int twin;
+    int danni;
+};
+inline constexpr Side left_side { run::ZOL::left, run::ZOL::left_twin, 0 };
+inline constexpr Side right_side { run::ZOL::right, run::ZOL::right_twin, 1 };
+inline constexpr Side sides[] = { left_side, right_side };
 
 // The order of the sorted lists, one instance for all tests.
 const tk::Collation& bulgarian();
@@ -75,7 +87,8 @@ public:
     // The picture window if it is loaded, else null.
     pictures::ZOL_Graphika* picture_window() { return program_.picture_window.loaded(); }
 
-    // The learner's actions; a click on a disabled button raises nothing.
+    // The learner's actions (learner.h), a text that is not shown reported as
+    // a failure; a click on a disabled button raises nothing.
     void pick_left(const std::string& text);
     void pick_right(const std::string& text);
     void pick_pair(int i);
@@ -96,19 +109,20 @@ public:
     void zapis();
     void otkaz();
     // The appearance record, item by item.
-    std::string record_item(int item) const { return zol_->Cweta[0].List(item); }
-    std::vector<std::string> whole_record() const { return items(zol_->Cweta[0]); }
+    std::string record_item(int item) const { return appearance_record().List(item); }
+    std::vector<std::string> whole_record() const { return items(appearance_record()); }
 
     // What the learner sees.
     std::string remaining() const { return zol_->Ndapis.Caption(); }
-    std::string explanation() const { return zol_->Prowerka[0].Text(); }
-    std::vector<std::string> pairs() const { return items(zol_->Slowo[2]); }
+    std::string explanation() const { return zol_->Prowerka[run::ZOL::explanation].Text(); }
+    std::vector<std::string> pairs() const { return items(zol_->Slowo[run::ZOL::pairs]); }
     bool picture_window_visible() { return picture_window() && picture_window()->Visible(); }
-    std::string left_text(int k) const { return package().Danni(0).List(k - 1); }
-    std::string right_text(int k) const { return package().Danni(1).List(k - 1); }
+    std::string left_text(int k) const { return learner::left_text(package(), k); }
+    std::string right_text(int k) const { return learner::right_text(package(), k); }
 
 private:
     void pick(int side, const std::string& text);
+    const tk::ListBox& appearance_record() const { return zol_->Cweta[run::ZOL::appearance_record]; }
 
     FakeScreen screen_;
     tk::Application application_;

@@ -4,9 +4,12 @@
 // Room: the Qt tests (tests/qt): the binding on real widgets.
 //
 // What the Qt tests share: the program on a content package, shown through
-// the real binding, and ways to reach the widgets of its controls.
+// the real binding, ways to reach the widgets of its controls, and the
+// learner's clicks on those widgets. What the learner does through the
+// contract alone is in ../learner.h.
 #pragma once
 
+#include "../learner.h"
 #include "app/runtime.h"
 #include "content/package.h"
 #include "qt_warnings.h"
@@ -126,9 +129,9 @@ protected:
     // The learner picks a left and a right expression and presses "Избрах".
     void pair(const char* left, const char* right) const
     {
-        pick(zol->Slowo[0], left);
-        pick(zol->Slowo[1], right);
-        press(zol->Uprawl[0]);
+        pick(zol->Slowo[run::ZOL::left], left);
+        pick(zol->Slowo[run::ZOL::right], right);
+        press(zol->Uprawl[run::ZOL::record]);
     }
 
     // The names of the widgets that Tab visits, count of them, from first on.
@@ -141,17 +144,6 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         return visited;
-    }
-
-    // Records the correct pairs 1 to count through the contract, as the
-    // learner's clicks would; "Оцени" follows its rule one click late.
-    void record_correct_pairs(int count)
-    {
-        for (int k = 1; k <= count; ++k) {
-            zol->Slowo[0].learner_select(zol->Slowo[0].FindFirst(program->package().Danni(0).List(k - 1)));
-            zol->Slowo[1].learner_select(zol->Slowo[1].FindFirst(program->package().Danni(1).List(k - 1)));
-            zol->Uprawl[0].learner_click();
-        }
     }
 
     // The Qt window and every widget of a contract window show its design:

@@ -22,6 +22,8 @@
 
 namespace {
 
+using appearance::Cwiat;
+using run::ZOL;
 using zqt::q;
 
 struct Stop {
@@ -64,11 +66,11 @@ private slots:
 
     void mainWindowNamesEveryStop()
     {
-        record_correct_pairs(13);
-        zol->Uprawl[0].learner_click(); // brings "Оцени" up to date
-        zol->Uprawl[2].learner_click();
-        for (int i = 0; i < 3; ++i) // every designed stop present
-            zol->Uprawl[i].SetEnabled(true);
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), 13));
+        learner::record(*zol); // brings "Оцени" up to date
+        learner::evaluate(*zol);
+        for (const int button : { ZOL::record, ZOL::withdraw, ZOL::evaluate }) // every designed stop present
+            zol->Uprawl[button].SetEnabled(true);
         expect_stops(view(*zol),
             { { "Slowo(0)", "Леви изрази", QAccessible::List, "Посочете елемента в релацията" },
                 { "Slowo(1)", "Десни изрази", QAccessible::List, "Посочете елемента в релацията" },
@@ -89,7 +91,7 @@ private slots:
 
     void dialogNamesEveryStop()
     {
-        zol->learner_menu(1);
+        QVERIFY(learner::choose_colour(*zol));
         appearance::Cwiat* dialog = program->colour_dialog.loaded();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(view(*dialog)));
@@ -109,12 +111,12 @@ private slots:
                     " За настройване цвета на фона в текстовите полета " },
                 { "Option1(2)", "Цвят текст", QAccessible::RadioButton,
                     " За настройване цвета на текста в текстовите полета " } });
-        QAccessibleInterface* option
-            = QAccessible::queryAccessibleInterface(widget<QWidget>(dialog->Option1[0]));
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(
+            widget<QWidget>(dialog->Option1[appearance::form_colour]));
         QVERIFY(option->state().checkable);
         QVERIFY(option->state().checked);
         // Pressing an option through the screen reader chooses its slot.
-        QAccessible::queryAccessibleInterface(widget<QWidget>(dialog->Option1[1]))
+        QAccessible::queryAccessibleInterface(widget<QWidget>(dialog->Option1[appearance::text_background]))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(dialog->Color_Slot, 1);
@@ -125,8 +127,8 @@ private slots:
         pictures::ZOL_Graphika& pictures = program->picture_window();
         pictures.Show();
         QVERIFY(QTest::qWaitForWindowExposed(view(pictures)));
-        QAccessibleInterface* face
-            = QAccessible::queryAccessibleInterface(widget<QWidget>(pictures.Graphika[0]));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
+            widget<QWidget>(pictures.Graphika[pictures::ZOL_Graphika::display]));
         QCOMPARE(face->text(QAccessible::Name), q("Картина"));
         QCOMPARE(face->role(), QAccessible::StaticText);
     }
@@ -161,7 +163,7 @@ private slots:
         QTest::keyClick(dialog_view, Qt::Key_Escape); // "Отказ"
         QVERIFY(!program->colour_dialog.loaded());
 
-        zol->learner_menu(1);
+        QVERIFY(learner::choose_colour(*zol));
         dialog_view = view(*program->colour_dialog.loaded());
         QVERIFY(QTest::qWaitForWindowExposed(dialog_view));
         dialog_view->activateWindow();
@@ -183,22 +185,22 @@ private slots:
         QMainWindow* main = view(*zol);
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QWidget* left = widget<QWidget>(zol->Slowo[0]);
+        QWidget* left = widget<QWidget>(zol->Slowo[ZOL::left]);
         left->setFocus();
         QTest::keyClick(left, Qt::Key_Return, Qt::ControlModifier); // "Избрах"
-        QCOMPARE(zol->Slowo[2].ListCount(), 1);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListCount(), 1);
         QCOMPARE(
             zol->last_announcement(), q("Записано: бригаден генерал – адмирал. Остават: 16.").toStdString());
-        zol->Slowo[2].learner_select(0);
+        learner::pick_pair(*zol, 0);
         QTest::keyClick(left, Qt::Key_Backspace, Qt::ControlModifier); // "Върни"
-        QCOMPARE(zol->Slowo[2].ListCount(), 0);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListCount(), 0);
         QTest::keyClick(left, Qt::Key_E, Qt::ControlModifier); // "Оцени", disabled
         QVERIFY(!zol->evaluated());
-        zol->Slowo[0].learner_select(0);
-        zol->Slowo[1].learner_select(0);
+        learner::select(*zol, ZOL::left, 0);
+        learner::select(*zol, ZOL::right, 0);
         QTest::keyClick(left, Qt::Key_O, Qt::ControlModifier); // "Обясни"
-        QVERIFY(zol->Prowerka[0].Text().find("е във връзка с") != std::string::npos);
-        QVERIFY(!zol->Uprawl[3].Enabled());
+        QVERIFY(zol->Prowerka[ZOL::explanation].Text().find("е във връзка с") != std::string::npos);
+        QVERIFY(!zol->Uprawl[ZOL::explain].Enabled());
     }
 
     // A one-line box gives its whole text as one run of the same attributes,
@@ -209,7 +211,7 @@ private slots:
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowExposed(view(dialog)));
         QAccessibleInterface* face
-            = QAccessible::queryAccessibleInterface(widget<QWidget>(dialog.Text_Cv[0]));
+            = QAccessible::queryAccessibleInterface(widget<QWidget>(dialog.Text_Cv[Cwiat::sample]));
         QVERIFY(face && face->textInterface());
         QCOMPARE(face->text(QAccessible::Value), q("Шрифт"));
         int start = -1;
@@ -238,9 +240,9 @@ private slots:
         QMainWindow* main = view(*zol);
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QListView* left = rows(zol->Slowo[0]);
-        QListView* right = rows(zol->Slowo[1]);
-        QListView* pairs = rows(zol->Slowo[2]);
+        QListView* left = rows(zol->Slowo[ZOL::left]);
+        QListView* right = rows(zol->Slowo[ZOL::right]);
+        QListView* pairs = rows(zol->Slowo[ZOL::pairs]);
         auto press = [](QWidget* w) {
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, Qt::Key_Space);
@@ -252,45 +254,45 @@ private slots:
             QTest::keyClick(left, Qt::Key_Home);
             right->setFocus(Qt::TabFocusReason);
             QTest::keyClick(right, Qt::Key_Home);
-            QCOMPARE(zol->Slowo[0].ListIndex(), 0);
-            QCOMPARE(zol->Slowo[1].ListIndex(), 0);
-            press(widget<QWidget>(zol->Uprawl[0]));
+            QCOMPARE(zol->Slowo[ZOL::left].ListIndex(), 0);
+            QCOMPARE(zol->Slowo[ZOL::right].ListIndex(), 0);
+            press(widget<QWidget>(zol->Uprawl[ZOL::record]));
         }
-        QCOMPARE(zol->Slowo[2].ListCount(), 16);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListCount(), 16);
         // Take the last pair back: select it with End, then "Върни".
         pairs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pairs, Qt::Key_End);
-        QCOMPARE(zol->Slowo[2].ListIndex(), 15);
-        press(widget<QWidget>(zol->Uprawl[1]));
-        QCOMPARE(zol->Slowo[2].ListCount(), 15);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 15);
+        press(widget<QWidget>(zol->Uprawl[ZOL::withdraw]));
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListCount(), 15);
         // Record two pairs again and evaluate.
         for (int i = 0; i < 2; ++i) {
             left->setFocus(Qt::TabFocusReason);
             QTest::keyClick(left, Qt::Key_Home);
             right->setFocus(Qt::TabFocusReason);
             QTest::keyClick(right, Qt::Key_Home);
-            press(widget<QWidget>(zol->Uprawl[0]));
+            press(widget<QWidget>(zol->Uprawl[ZOL::record]));
         }
-        QTRY_VERIFY(widget<QPushButton>(zol->Uprawl[2])->isEnabled());
-        press(widget<QWidget>(zol->Uprawl[2]));
+        QTRY_VERIFY(widget<QPushButton>(zol->Uprawl[ZOL::evaluate])->isEnabled());
+        press(widget<QWidget>(zol->Uprawl[ZOL::evaluate]));
         QVERIFY(zol->evaluated());
         QVERIFY(zol->Ndapis.Caption().rfind("Верни: ", 0) == 0);
         // After the evaluation: pick a pair with the arrow keys and ask for its explanation.
         pairs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pairs, Qt::Key_Down);
-        QCOMPARE(zol->Slowo[2].ListIndex(), 1);
-        press(widget<QWidget>(zol->Uprawl[3]));
-        QVERIFY(zol->Prowerka[0].Text().find(" е във връзка с ") != std::string::npos);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 1);
+        press(widget<QWidget>(zol->Uprawl[ZOL::explain]));
+        QVERIFY(zol->Prowerka[ZOL::explanation].Text().find(" е във връзка с ") != std::string::npos);
     }
 
     void homeSelectsTheOnlyRemainingPair()
     {
-        record_correct_pairs(1);
-        QListView* pairs = rows(zol->Slowo[2]);
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), 1));
+        QListView* pairs = rows(zol->Slowo[ZOL::pairs]);
         pairs->setFocus(Qt::TabFocusReason); // the focus alone selects nothing
-        QCOMPARE(zol->Slowo[2].ListIndex(), -1);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), -1);
         QTest::keyClick(pairs, Qt::Key_Home);
-        QCOMPARE(zol->Slowo[2].ListIndex(), 0);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 0);
     }
 };
 

@@ -17,6 +17,7 @@
 
 namespace {
 
+using run::ZOL;
 using zqt::q;
 
 struct Heard {
@@ -78,10 +79,10 @@ private slots:
 
     void eachCommandIsAnnouncedAsANotification()
     {
-        record_correct_pairs(1);
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), 1));
         QCOMPARE(announced(), QStringList { q("Записано: редник – матрос. Остават: 16.") });
         heard.clear();
-        zol->Uprawl[1].learner_click();
+        learner::withdraw(*zol);
         QCOMPARE(announced(), QStringList { q("Няма избрана двойка.") });
     }
 
@@ -90,8 +91,8 @@ private slots:
     // a pair is recorded are not reported.
     void onlyTheFocusedListReportsItsRows()
     {
-        QWidget* left = widget<QWidget>(zol->Slowo[0]);
-        QWidget* button = widget<QWidget>(zol->Uprawl[0]);
+        QWidget* left = widget<QWidget>(zol->Slowo[ZOL::left]);
+        QWidget* button = widget<QWidget>(zol->Uprawl[ZOL::record]);
         view(*zol)->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
         left->setFocus();
@@ -111,28 +112,28 @@ private slots:
 
     void theCountTheScoreAndTheVerdictAreHeard()
     {
-        record_correct_pairs(1);
+        const content::Package& package = program->package();
+        QVERIFY(learner::record_correct_pairs(*zol, package, 1));
         QVERIFY(heard_of("Ndapis", QAccessible::NameChanged)); // "Остават: 16"
 
         // Eleven more correct pairs and a wrong one: 13 ≥ 3 × 4.
-        record_correct_pairs(12);
-        const content::Package& package = program->package();
-        zol->Slowo[0].learner_select(zol->Slowo[0].FindFirst(package.Danni(0).List(12)));
-        zol->Slowo[1].learner_select(zol->Slowo[1].FindFirst(package.Danni(1).List(13)));
-        zol->Uprawl[0].learner_click();
-        zol->Uprawl[0].learner_click(); // brings "Оцени" up to date
+        // Pair 1 is recorded already: its turn finds nothing to pick, and its
+        // click only applies the rule for "Оцени".
+        learner::record_correct_pairs(*zol, package, 12);
+        QVERIFY(learner::pair_numbers(*zol, package, 13, 14));
+        learner::record(*zol); // brings "Оцени" up to date
         heard.clear();
-        zol->Uprawl[2].learner_click();
+        learner::evaluate(*zol);
         QVERIFY(heard_of("Ndapis", QAccessible::NameChanged)); // the score
         QVERIFY(heard_of("Prowerka(1)", QAccessible::NameChanged)); // the verdict of the first pair
-        QCOMPARE(widget<QWidget>(zol->Prowerka[1])->accessibleName(), q("Вярно. Верни: 71%"));
+        QCOMPARE(widget<QWidget>(zol->Prowerka[ZOL::verdict])->accessibleName(), q("Вярно. Верни: 71%"));
         QCOMPARE(announced(), QStringList { q("Верни: 71%. Двойката редник – матрос: вярно.") });
 
         heard.clear();
-        zol->Slowo[2].learner_select(12); // the wrong pair
+        learner::pick_pair(*zol, 12); // the wrong pair
         QVERIFY(heard_of("Prowerka(1)", QAccessible::NameChanged));
         QVERIFY(heard_of("Prowerka(1)", QAccessible::ValueChanged));
-        QCOMPARE(widget<QWidget>(zol->Prowerka[1])->accessibleName(), q("Грешно. Верни: 71%"));
+        QCOMPARE(widget<QWidget>(zol->Prowerka[ZOL::verdict])->accessibleName(), q("Грешно. Верни: 71%"));
     }
 };
 

@@ -30,6 +30,8 @@
 
 namespace {
 
+using appearance::Cwiat;
+using run::ZOL;
 using zqt::q;
 
 class AppearanceTest : public zqt::BindingFixture {
@@ -83,25 +85,25 @@ private slots:
         QCOMPARE(menu[1]->text(), q("&Отказ"));
         QCOMPARE(menu[1]->shortcut(), QKeySequence(Qt::Key_Escape));
 
-        auto* red = widget<QSlider>(dialog->Slider1[0]);
+        auto* red = widget<QSlider>(dialog->Slider1[Cwiat::red]);
         QVERIFY(red);
         QCOMPARE(red->value(), 128);
         QCOMPARE(red->maximum(), 255);
         QCOMPARE(red->toolTip(), q("Промяна на стойн остта на червената съставка "));
-        auto* sample = widget<QLineEdit>(dialog->Text_Cv[0]);
+        auto* sample = widget<QLineEdit>(dialog->Text_Cv[Cwiat::sample]);
         QCOMPARE(sample->text(), q("Шрифт"));
         QCOMPARE(sample->palette().color(QPalette::Base), colour(255, 255, 255));
         QCOMPARE(sample->palette().color(QPalette::Text), colour(8, 0, 0));
-        QListView* sizes = rows(dialog->List_font[1]);
+        QListView* sizes = rows(dialog->List_font[Cwiat::font_sizes]);
         QCOMPARE(row_text(sizes, current_row(sizes)), q("12"));
-        QCOMPARE(widget<QLabel>(dialog->Label_ST[0])->text(), q("R"));
-        QCOMPARE(widget<QLabel>(dialog->Label_Cv[4])->font().pointSizeF(), 9.75);
-        QCOMPARE(widget<QRadioButton>(dialog->Option1[0])->isChecked(), true);
+        QCOMPARE(widget<QLabel>(dialog->Label_ST[Cwiat::red])->text(), q("R"));
+        QCOMPARE(widget<QLabel>(dialog->Label_Cv[Cwiat::size_caption])->font().pointSizeF(), 9.75);
+        QCOMPARE(widget<QRadioButton>(dialog->Option1[appearance::form_colour])->isChecked(), true);
         // The options are swatches: beside the indicator they show their slot's colour.
-        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[0])), colour(128, 0, 0));
-        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[2])), colour(8, 0, 0));
-        QVERIFY(!binding->widget_of(dialog->Option1[3])); // hidden
-        QVERIFY(!binding->widget_of(dialog->List_font[0]));
+        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[appearance::form_colour])), colour(128, 0, 0));
+        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[appearance::text_colour])), colour(8, 0, 0));
+        QVERIFY(!binding->widget_of(dialog->Option1[appearance::button_colour])); // hidden
+        QVERIFY(!binding->widget_of(dialog->List_font[Cwiat::font_names]));
 
         // "Color" again only brings the same dialog forward.
         QCOMPARE(choose_color(), dialog);
@@ -141,42 +143,45 @@ private slots:
     {
         appearance::Cwiat* dialog = choose_color();
         QVERIFY(dialog);
-        auto* red = widget<QSlider>(dialog->Slider1[0]);
-        auto* blue = widget<QSlider>(dialog->Slider1[2]);
+        auto* red = widget<QSlider>(dialog->Slider1[Cwiat::red]);
+        auto* blue = widget<QSlider>(dialog->Slider1[Cwiat::blue]);
         red->triggerAction(QAbstractSlider::SliderToMinimum);
         blue->triggerAction(QAbstractSlider::SliderToMaximum);
 
-        QCOMPARE(zol->Cweta[0].List(4), std::string("0"));
-        QCOMPARE(zol->Cweta[0].List(6), std::string("255"));
-        QCOMPARE(zol->Cweta[0].List(3), std::string("16711680"));
+        const tk::ListBox& record = zol->Cweta[ZOL::appearance_record];
+        QCOMPARE(
+            record.List(appearance::component_item(appearance::form_colour, Cwiat::red)), std::string("0"));
+        QCOMPARE(record.List(appearance::component_item(appearance::form_colour, Cwiat::blue)),
+            std::string("255"));
+        QCOMPARE(record.List(appearance::colour_item(appearance::form_colour)), std::string("16711680"));
         QCOMPARE(binding->widget_of(dialog->picColor)->palette().color(QPalette::Window), colour(0, 0, 255));
         QCOMPARE(drawn(binding->widget_of(dialog->picColor)), colour(0, 0, 255));
-        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[0])), colour(0, 0, 255));
+        QCOMPARE(drawn(widget<QRadioButton>(dialog->Option1[appearance::form_colour])), colour(0, 0, 255));
         QCOMPARE(view(*dialog)->centralWidget()->palette().color(QPalette::Window), colour(0, 0, 255));
-        QCOMPARE(widget<QLabel>(dialog->Label_ST[2])->text(), q("255"));
-        QCOMPARE(
-            widget<QLabel>(dialog->Label_Cv[3])->text(), q("Цвят в 10/16-тичен код = 16711680 /HFF0000"));
+        QCOMPARE(widget<QLabel>(dialog->Label_ST[Cwiat::blue])->text(), q("255"));
+        QCOMPARE(widget<QLabel>(dialog->Label_Cv[Cwiat::colour_line_label])->text(),
+            q("Цвят в 10/16-тичен код = 16711680 /HFF0000"));
         // The main window keeps its look until "Запис".
         QCOMPARE(view(*zol)->centralWidget()->palette().color(QPalette::Window), colour(0, 128, 0));
 
         // A real click on the text-background option loads that slot.
-        QTest::mouseClick(widget<QRadioButton>(dialog->Option1[1]), Qt::LeftButton);
+        QTest::mouseClick(widget<QRadioButton>(dialog->Option1[appearance::text_background]), Qt::LeftButton);
         QCOMPARE(dialog->Color_Slot, std::uint8_t(1));
         QCOMPARE(red->value(), 255);
-        QVERIFY(!widget<QRadioButton>(dialog->Option1[0])->isChecked());
-        QVERIFY(widget<QRadioButton>(dialog->Option1[1])->isChecked());
+        QVERIFY(!widget<QRadioButton>(dialog->Option1[appearance::form_colour])->isChecked());
+        QVERIFY(widget<QRadioButton>(dialog->Option1[appearance::text_background])->isChecked());
     }
 
     void zapisRepaintsTheMainWindow()
     {
         appearance::Cwiat* dialog = choose_color();
         QVERIFY(dialog);
-        QTest::mouseClick(widget<QRadioButton>(dialog->Option1[1]), Qt::LeftButton);
-        widget<QSlider>(dialog->Slider1[1])->triggerAction(QAbstractSlider::SliderToMinimum);
-        QListView* sizes = rows(dialog->List_font[1]);
+        QTest::mouseClick(widget<QRadioButton>(dialog->Option1[appearance::text_background]), Qt::LeftButton);
+        widget<QSlider>(dialog->Slider1[Cwiat::green])->triggerAction(QAbstractSlider::SliderToMinimum);
+        QListView* sizes = rows(dialog->List_font[Cwiat::font_sizes]);
         const QRect fourteen = row_rect(sizes, row_of(sizes, q("14")));
         QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, fourteen.center());
-        QCOMPARE(zol->Cweta[0].List(2), std::string("14"));
+        QCOMPARE(zol->Cweta[ZOL::appearance_record].List(appearance::font_size_item), std::string("14"));
         save_screenshot(view(*dialog), "colour-dialog-edited.png");
 
         menu_command(view(*dialog), "mnu_zapis")->trigger();
@@ -187,14 +192,14 @@ private slots:
         QCOMPARE(main->centralWidget()->palette().color(QPalette::Window), colour(128, 0, 0));
         QCOMPARE(drawn(main->centralWidget()), colour(128, 0, 0));
         const QColor magenta = colour(255, 0, 255);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < zol->Slowo.size(); ++i) {
             QListView* list = rows(zol->Slowo[i]);
             QCOMPARE(list->palette().color(QPalette::Base), magenta);
             QCOMPARE(list->palette().color(QPalette::Text), colour(8, 0, 0));
             QCOMPARE(list->font().family(), q("Times New Roman"));
             QCOMPARE(list->font().pointSizeF(), 14.0);
         }
-        auto* answer = widget<QPlainTextEdit>(zol->Prowerka[0]);
+        auto* answer = widget<QPlainTextEdit>(zol->Prowerka[ZOL::explanation]);
         QCOMPARE(answer->palette().color(QPalette::Base), magenta);
         QCOMPARE(answer->font().pointSizeF(), 14.0);
         auto* count = widget<QLabel>(zol->Ndapis);
@@ -208,16 +213,17 @@ private slots:
     {
         appearance::Cwiat* dialog = choose_color();
         QVERIFY(dialog);
-        widget<QSlider>(dialog->Slider1[1])->triggerAction(QAbstractSlider::SliderToMaximum);
+        widget<QSlider>(dialog->Slider1[Cwiat::green])->triggerAction(QAbstractSlider::SliderToMaximum);
         view(*dialog)->close(); // the close box; the dialog closes itself as with "Отказ"
         QVERIFY(!program->colour_dialog.loaded());
         QCOMPARE(view(*zol)->centralWidget()->palette().color(QPalette::Window), colour(0, 128, 0));
-        QCOMPARE(zol->Cweta[0].List(3), std::string("65408"));
+        QCOMPARE(zol->Cweta[ZOL::appearance_record].List(appearance::colour_item(appearance::form_colour)),
+            std::string("65408"));
 
         dialog = choose_color(); // afresh, with the changed record
         QVERIFY(dialog);
-        QCOMPARE(widget<QSlider>(dialog->Slider1[1])->value(), 255);
-        QCOMPARE(widget<QLabel>(dialog->Label_ST[1])->text(), q("G"));
+        QCOMPARE(widget<QSlider>(dialog->Slider1[Cwiat::green])->value(), 255);
+        QCOMPARE(widget<QLabel>(dialog->Label_ST[Cwiat::green])->text(), q("G"));
         menu_command(view(*dialog), "mnu_Otkaz")->trigger();
         QVERIFY(!program->colour_dialog.loaded());
         QCOMPARE(view(*zol)->centralWidget()->palette().color(QPalette::Window), colour(0, 128, 0));
@@ -241,9 +247,9 @@ private slots:
     {
         appearance::Cwiat* dialog = choose_color();
         QVERIFY(dialog);
-        const QPointer<QListView> sizes = rows(dialog->List_font[1]);
+        const QPointer<QListView> sizes = rows(dialog->List_font[Cwiat::font_sizes]);
         menu_command(view(*dialog), "mnu_Otkaz")->trigger();
-        const QPointer<QListView> left = rows(zol->Slowo[0]);
+        const QPointer<QListView> left = rows(zol->Slowo[ZOL::left]);
         menu_command(view(*zol), "Izhod")->trigger();
         QVERIFY(app->ended());
         for (const QPointer<QListView>& list : { sizes, left }) {
@@ -252,7 +258,7 @@ private slots:
         }
         stop();
         start();
-        QCOMPARE(row_count(rows(zol->Slowo[0])), 17);
+        QCOMPARE(row_count(rows(zol->Slowo[ZOL::left])), 17);
     }
 };
 

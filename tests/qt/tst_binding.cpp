@@ -23,6 +23,7 @@
 
 namespace {
 
+using run::ZOL;
 using zqt::q;
 
 class BindingTest : public zqt::BindingFixture {
@@ -52,7 +53,7 @@ private slots:
         QCOMPARE(view->centralWidget()->size(), QSize(744, 467));
         QCOMPARE(view->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
 
-        QListView* left = rows(zol->Slowo[0]);
+        QListView* left = rows(zol->Slowo[ZOL::left]);
         QVERIFY(left);
         QCOMPARE(left->geometry(), QRect(75, 32, 209, 137)); // 1120, 480, 3135, 2055 twips
         QCOMPARE(row_count(left), 17);
@@ -62,20 +63,20 @@ private slots:
         QCOMPARE(left->font().pointSizeF(), 12.0);
         QCOMPARE(left->toolTip(), q("Посочете елемента в релацията"));
 
-        auto* choose = widget<QPushButton>(zol->Uprawl[0]);
+        auto* choose = widget<QPushButton>(zol->Uprawl[ZOL::record]);
         QCOMPARE(choose->text(), q("Избрах"));
         QCOMPARE(choose->palette().color(QPalette::Button), QColor(255, 128, 0));
-        QVERIFY(!widget<QPushButton>(zol->Uprawl[2])->isEnabled());
+        QVERIFY(!widget<QPushButton>(zol->Uprawl[ZOL::evaluate])->isEnabled());
 
         auto* label = widget<QLabel>(zol->Ndapis);
         QCOMPARE(label->text(), q("Оставащи:"));
         QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 192, 128));
 
-        auto* text = widget<QPlainTextEdit>(zol->Prowerka[0]);
+        auto* text = widget<QPlainTextEdit>(zol->Prowerka[ZOL::explanation]);
         QVERIFY(text->toPlainText().startsWith(q("Това е релационен тест.\nТрябва")));
         QVERIFY(text->isReadOnly());
-        QVERIFY(!binding->widget_of(zol->Prowerka[1])); // hidden: no widget until it is shown
-        QVERIFY(!binding->widget_of(zol->dum_N[0]));
+        QVERIFY(!binding->widget_of(zol->Prowerka[ZOL::verdict])); // hidden: no widget until it is shown
+        QVERIFY(!binding->widget_of(zol->dum_N[ZOL::left_twin]));
         QVERIFY(!binding->view_of(program->picture_window())); // loaded, never shown
 
         const QList<QAction*> menu = view->menuBar()->actions();
@@ -96,22 +97,22 @@ private slots:
 
     void clickOnARowSelectsAndMirrorsIntoTheTwin()
     {
-        QListView* left = rows(zol->Slowo[0]);
+        QListView* left = rows(zol->Slowo[ZOL::left]);
         const int row = row_of(left, q("сержант"));
         click_row(left, row);
-        QCOMPARE(zol->Slowo[0].ListIndex(), row);
-        QCOMPARE(zol->dum_N[0].ListIndex(), row);
-        QCOMPARE(zol->dum_N[0].List(row), std::string("4"));
+        QCOMPARE(zol->Slowo[ZOL::left].ListIndex(), row);
+        QCOMPARE(zol->dum_N[ZOL::left_twin].ListIndex(), row);
+        QCOMPARE(zol->dum_N[ZOL::left_twin].List(row), std::string("4"));
         QCOMPARE(zol->Current_Left, std::int16_t(4));
     }
 
     void recordedPairLeavesBothListsWithoutSelectionEvenOnFocus()
     {
-        QListView* left = rows(zol->Slowo[0]);
-        QListView* right = rows(zol->Slowo[1]);
-        QTest::mouseClick(widget<QPushButton>(zol->Uprawl[0]), Qt::LeftButton);
-        QCOMPARE(row_count(rows(zol->Slowo[2])), 1);
-        QCOMPARE(row_text(rows(zol->Slowo[2]), 0), q("бригаден генерал адмирал"));
+        QListView* left = rows(zol->Slowo[ZOL::left]);
+        QListView* right = rows(zol->Slowo[ZOL::right]);
+        QTest::mouseClick(widget<QPushButton>(zol->Uprawl[ZOL::record]), Qt::LeftButton);
+        QCOMPARE(row_count(rows(zol->Slowo[ZOL::pairs])), 1);
+        QCOMPARE(row_text(rows(zol->Slowo[ZOL::pairs]), 0), q("бригаден генерал адмирал"));
         QCOMPARE(row_count(left), 16);
         QCOMPARE(row_count(right), 16);
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Остават: 16"));
@@ -119,12 +120,12 @@ private slots:
         left->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QVERIFY(selected_texts(left).isEmpty());
-        QCOMPARE(zol->Slowo[0].ListIndex(), -1);
+        QCOMPARE(zol->Slowo[ZOL::left].ListIndex(), -1);
 
         // The arrow key selects, as the learner expects, and reaches the handler.
         QTest::keyClick(left, Qt::Key_Down);
-        QCOMPARE(zol->Slowo[0].ListIndex(), current_row(left));
-        QVERIFY(zol->Slowo[0].ListIndex() >= 0);
+        QCOMPARE(zol->Slowo[ZOL::left].ListIndex(), current_row(left));
+        QVERIFY(zol->Slowo[ZOL::left].ListIndex() >= 0);
     }
 
     void theLearnerCannotUnselectARow_data()
@@ -137,7 +138,7 @@ private slots:
     void theLearnerCannotUnselectARow()
     {
         QFETCH(bool, by_keyboard);
-        QListView* left = rows(zol->Slowo[0]);
+        QListView* left = rows(zol->Slowo[ZOL::left]);
         const int row = row_of(left, q("сержант"));
         click_row(left, row);
         QCOMPARE(selected_texts(left), QStringList { q("сержант") });
@@ -148,21 +149,21 @@ private slots:
             QTest::mouseClick(
                 left->viewport(), Qt::LeftButton, Qt::ControlModifier, row_rect(left, row).center());
         }
-        QCOMPARE(zol->Slowo[0].ListIndex(), row);
+        QCOMPARE(zol->Slowo[ZOL::left].ListIndex(), row);
         QCOMPARE(selected_texts(left), QStringList { q("сержант") });
         QCOMPARE(current_row(left), row);
     }
 
     void listChangesUpdateTheirRowsOnly()
     {
-        QListView* pairs = rows(zol->Slowo[2]);
-        zol->Uprawl[0].learner_click();
+        QListView* pairs = rows(zol->Slowo[ZOL::pairs]);
+        learner::record(*zol);
         const QPersistentModelIndex first = pairs->model()->index(0, 0);
-        zol->Slowo[2].SetList(0, "нов текст");
+        zol->Slowo[ZOL::pairs].SetList(0, "нов текст");
         QCOMPARE(first.row(), 0); // the same row, not a rebuilt list
         QCOMPARE(first.data().toString(), q("нов текст"));
-        QListView* left = rows(zol->Slowo[0]);
-        zol->Slowo[0].AddItem("аааа");
+        QListView* left = rows(zol->Slowo[ZOL::left]);
+        zol->Slowo[ZOL::left].AddItem("аааа");
         QCOMPARE(row_count(left), 17);
         QCOMPARE(row_text(left, 0), q("аааа"));
     }
@@ -170,18 +171,18 @@ private slots:
     void tabFollowsTheDesignedOrder()
     {
         // Every designed stop present: "Оцени" enabled and the verdict box shown.
-        zol->Uprawl[2].SetEnabled(true);
-        zol->Prowerka[1].SetVisible(true);
+        zol->Uprawl[ZOL::evaluate].SetEnabled(true);
+        zol->Prowerka[ZOL::verdict].SetVisible(true);
         main_view()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_view()));
-        QCOMPARE(walk_tab_order(widget<QWidget>(zol->Slowo[0]), 11),
+        QCOMPARE(walk_tab_order(widget<QWidget>(zol->Slowo[ZOL::left]), 11),
             QStringList({ "Slowo(0)", "Slowo(1)", "Slowo(2)", "Uprawl(0)", "Uprawl(1)", "Uprawl(2)",
                 "Prowerka(1)", "Prowerka(0)", "Uprawl(3)", "Grafika(0)", "Slowo(0)" }));
 
         // A disabled button and a hidden box are passed by.
-        zol->Uprawl[2].SetEnabled(false);
-        zol->Prowerka[1].SetVisible(false);
-        widget<QWidget>(zol->Uprawl[1])->setFocus(Qt::TabFocusReason);
+        zol->Uprawl[ZOL::evaluate].SetEnabled(false);
+        zol->Prowerka[ZOL::verdict].SetVisible(false);
+        widget<QWidget>(zol->Uprawl[ZOL::withdraw])->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Prowerka(0)"));
     }
@@ -190,10 +191,10 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QColor>("face");
-        QTest::newRow("Избрах") << 0 << QColor(255, 128, 0);
-        QTest::newRow("Върни") << 1 << QColor(255, 255, 128);
-        QTest::newRow("Оцени, disabled") << 2 << QColor(192, 192, 255);
-        QTest::newRow("Обясни") << 3 << QColor(0, 192, 0);
+        QTest::newRow("Избрах") << ZOL::record << QColor(255, 128, 0);
+        QTest::newRow("Върни") << ZOL::withdraw << QColor(255, 255, 128);
+        QTest::newRow("Оцени, disabled") << ZOL::evaluate << QColor(192, 192, 255);
+        QTest::newRow("Обясни") << ZOL::explain << QColor(0, 192, 0);
     }
 
     void buttonsPaintTheirDesignedColourFlat()
@@ -220,7 +221,7 @@ private slots:
     {
         main_view()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_view()));
-        auto* choose = widget<QPushButton>(zol->Uprawl[0]);
+        auto* choose = widget<QPushButton>(zol->Uprawl[ZOL::record]);
         choose->setFocus(Qt::TabFocusReason);
         const QImage painted = choose->grab().toImage();
         const int middle = painted.height() / 2;
@@ -231,17 +232,17 @@ private slots:
 
     void enterOnTheFocusedButtonPressesIt()
     {
-        auto* choose = widget<QPushButton>(zol->Uprawl[0]);
+        auto* choose = widget<QPushButton>(zol->Uprawl[ZOL::record]);
         choose->setFocus();
         QTest::keyClick(choose, Qt::Key_Return);
-        QTRY_COMPARE(zol->Slowo[2].ListCount(), 1);
+        QTRY_COMPARE(zol->Slowo[ZOL::pairs].ListCount(), 1);
     }
 
     void exitClosesEveryWindow()
     {
-        zol->Grafika[0].learner_click(); // nothing to show in the built-in test
+        learner::click_thumbnail(*zol); // nothing to show in the built-in test
         QMainWindow* view = main_view();
-        view->menuBar()->actions().at(0)->trigger();
+        menu_command(view, "Izhod")->trigger();
         QVERIFY(app->ended());
         QVERIFY(!view->isVisible());
         QVERIFY(!binding->view_of(*zol));

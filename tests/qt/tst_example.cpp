@@ -19,6 +19,7 @@
 
 namespace {
 
+using run::ZOL;
 using zqt::q;
 
 class ExampleTest : public zqt::BindingFixture {
@@ -53,8 +54,8 @@ private slots:
 
         // The thumbnail and the picture window show the drawing of the chosen
         // figure, pixel for pixel.
-        pick(zol->Slowo[0], "триъгълник");
-        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
+        pick(zol->Slowo[ZOL::left], "триъгълник");
+        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[ZOL::thumbnail]));
         QVERIFY(thumbnail);
         const QImage drawing = QImage(QStringLiteral(ZOL_SOURCE_DIR "/examples/pictures/triagalnik.png"))
                                    .convertToFormat(QImage::Format_RGB32);
@@ -66,16 +67,17 @@ private slots:
         QMainWindow* picture_window = view(program->picture_window());
         QVERIFY(picture_window && picture_window->isVisible());
         QCOMPARE(picture_window->centralWidget()->size(), drawing.size());
-        auto* shown = qobject_cast<QLabel*>(binding->widget_of(program->picture_window().Graphika[0]));
+        auto* shown = qobject_cast<QLabel*>(
+            binding->widget_of(program->picture_window().Graphika[pictures::ZOL_Graphika::display]));
         QVERIFY(shown);
         QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB32), drawing);
         save_screenshot(picture_window, "example-picture-window.png");
 
         // "Обясни" records the pair, shows the relation and the explanation lines,
         // and closes the picture window.
-        pick(zol->Slowo[1], "S = a . h / 2");
-        press(zol->Uprawl[3]);
-        QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),
+        pick(zol->Slowo[ZOL::right], "S = a . h / 2");
+        press(zol->Uprawl[ZOL::explain]);
+        QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[ZOL::explanation])->toPlainText(),
             q("\n\"триъгълник\" е във връзка с \"S = a . h / 2\"\n"
               "h е височината към страната a.\n"
               "Триъгълникът е половината от успоредник със същите a и h."));
@@ -88,7 +90,7 @@ private slots:
         pair("трапец", "S = (a + b) . h / 2");
         pair("кръг", "S = π . r²");
         pair("ромб", "S = d1 . d2 / 2");
-        press(zol->Uprawl[2]);
+        press(zol->Uprawl[ZOL::evaluate]);
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Верни: 100%"));
     }
 };

@@ -13,6 +13,7 @@
 
 namespace {
 
+using run::ZOL;
 using zqt::q;
 
 class ImportedTest : public zqt::BindingFixture {
@@ -27,9 +28,10 @@ private slots:
         start(content::compiled_package());
         QCOMPARE(view(*zol)->windowTitle(), q("Реки и морета"));
         // The question's text is the instructions; its extra sea stands on the right.
-        QVERIFY(zol->Prowerka[0].Text().starts_with("Свържете всяка река с морето, в което се влива.\r\n"));
-        QCOMPARE(zol->Slowo[0].ListCount(), 7);
-        QCOMPARE(zol->Slowo[1].ListCount(), 8);
+        QVERIFY(zol->Prowerka[ZOL::explanation].Text().starts_with(
+            "Свържете всяка река с морето, в което се влива.\r\n"));
+        QCOMPARE(zol->Slowo[ZOL::left].ListCount(), 7);
+        QCOMPARE(zol->Slowo[ZOL::right].ListCount(), 8);
 
         pair("Дунав", "Черно море");
         pair("Струма", "Бяло море");
@@ -38,7 +40,7 @@ private slots:
         pair("Нил", "Средиземно море");
         pair("Висла", "Балтийско море");
         pair("По", "Адриатическо море");
-        press(zol->Uprawl[2]);
+        press(zol->Uprawl[ZOL::evaluate]);
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Верни: 100%"));
     }
 };

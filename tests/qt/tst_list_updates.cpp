@@ -18,6 +18,8 @@
 
 namespace {
 
+using run::ZOL;
+
 // What one list view's model reported.
 struct RowChanges {
     explicit RowChanges(QListView* list)
@@ -66,17 +68,17 @@ private slots:
 
     void recordingMovesOneRowOutOfEachListAndOneIntoThePairs()
     {
-        pick(0, 8);
-        pick(1, 8);
-        const RowChanges left(list(0)), right(list(1)), pairs(list(2));
-        press(0); // Избрах
+        pick(ZOL::left, 8);
+        pick(ZOL::right, 8);
+        const RowChanges left(list(ZOL::left)), right(list(ZOL::right)), pairs(list(ZOL::pairs));
+        press(ZOL::record);
         left.expect(0, 1);
         right.expect(0, 1);
         pairs.expect(1, 0);
-        QCOMPARE(row_count(list(0)), 16);
-        QCOMPARE(row_count(list(2)), 1);
-        QVERIFY(selected_texts(list(0)).isEmpty());
-        QVERIFY(selected_texts(list(1)).isEmpty());
+        QCOMPARE(row_count(list(ZOL::left)), 16);
+        QCOMPARE(row_count(list(ZOL::pairs)), 1);
+        QVERIFY(selected_texts(list(ZOL::left)).isEmpty());
+        QVERIFY(selected_texts(list(ZOL::right)).isEmpty());
     }
 
     void aSortedListFilledBeforeItsWindowIsShownShowsEachItemOnce()
@@ -95,21 +97,21 @@ private slots:
     void takingBackAPairInTheMiddleMovesTheRowsBackAndSelectsTheNextPair()
     {
         for (int i = 0; i < 3; ++i) {
-            pick(0, 0);
-            pick(1, 0);
-            press(0);
+            pick(ZOL::left, 0);
+            pick(ZOL::right, 0);
+            press(ZOL::record);
         }
-        pick(2, 1);
-        const QString next = row_text(list(2), 2);
-        const RowChanges left(list(0)), right(list(1)), pairs(list(2));
-        press(1); // Върни
+        pick(ZOL::pairs, 1);
+        const QString next = row_text(list(ZOL::pairs), 2);
+        const RowChanges left(list(ZOL::left)), right(list(ZOL::right)), pairs(list(ZOL::pairs));
+        press(ZOL::withdraw);
         left.expect(1, 0);
         right.expect(1, 0);
         pairs.expect(0, 1);
-        QCOMPARE(row_count(list(2)), 2);
-        QCOMPARE(current_row(list(2)), 1);
-        QCOMPARE(selected_texts(list(2)), QStringList { next });
-        QCOMPARE(row_count(list(0)), 15);
+        QCOMPARE(row_count(list(ZOL::pairs)), 2);
+        QCOMPARE(current_row(list(ZOL::pairs)), 1);
+        QCOMPARE(selected_texts(list(ZOL::pairs)), QStringList { next });
+        QCOMPARE(row_count(list(ZOL::left)), 15);
     }
 
     void recordingLeavesTheFirstShownExpressionInPlace_data()
@@ -130,15 +132,15 @@ private slots:
     {
         QFETCH(int, first_shown);
         QFETCH(int, recorded);
-        QListView* left = list(0);
-        zol->Slowo[0].learner_select(recorded);
-        zol->Slowo[1].learner_select(0);
+        QListView* left = list(ZOL::left);
+        learner::select(*zol, ZOL::left, recorded);
+        learner::select(*zol, ZOL::right, 0);
         left->scrollTo(left->model()->index(first_shown, 0), QAbstractItemView::PositionAtTop);
         QCOMPARE(left->indexAt(QPoint(0, 0)).row(), first_shown);
         // The first shown row, or the next one when it is the row that goes.
         const QString expected = row_text(left, first_shown == recorded ? first_shown + 1 : first_shown);
 
-        press(0); // Избрах
+        press(ZOL::record);
         QCOMPARE(row_count(left), 16);
         QCOMPARE(row_text(left, left->indexAt(QPoint(0, 0)).row()), expected);
     }

@@ -26,6 +26,7 @@
 
 namespace {
 
+using run::ZOL;
 using zqt::q;
 
 // The colour of the fixture's picture at a point: red across, blue down.
@@ -101,10 +102,10 @@ private slots:
     void pairEvaluateAndSeeTheVerdict()
     {
         start(content::builtin_test());
-        pick(zol->Slowo[0], "сержант");
-        pick(zol->Slowo[1], "капрал");
-        press(zol->Uprawl[0]);
-        QListView* pairs = rows(zol->Slowo[2]);
+        pick(zol->Slowo[ZOL::left], "сержант");
+        pick(zol->Slowo[ZOL::right], "капрал");
+        press(zol->Uprawl[ZOL::record]);
+        QListView* pairs = rows(zol->Slowo[ZOL::pairs]);
         QCOMPARE(row_count(pairs), 1);
         QCOMPARE(row_text(pairs, 0), q("сержант капрал"));
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Остават: 16"));
@@ -116,24 +117,21 @@ private slots:
             { "старши лейтенант", "поручик" }, { "капитан", "капитан-лейтенант" },
             { "майор", "капитан III ранг " }, { "подполковник", "капитан II ранг " },
             { "полковник", "капитан I ранг " }, { "бригаден генерал", "комодор" } };
-        for (const auto& pair : right_pairs) {
-            pick(zol->Slowo[0], pair[0]);
-            pick(zol->Slowo[1], pair[1]);
-            press(zol->Uprawl[0]);
-        }
+        for (const auto& [left, right] : right_pairs)
+            pair(left, right);
         QCOMPARE(row_count(pairs), 13);
-        auto* evaluate = widget<QPushButton>(zol->Uprawl[2]);
+        auto* evaluate = widget<QPushButton>(zol->Uprawl[ZOL::evaluate]);
         QVERIFY(!evaluate->isEnabled()); // the rule saw 12 pairs against 5 at this click
-        press(zol->Uprawl[0]); // nothing selected: only the rule runs
+        press(zol->Uprawl[ZOL::record]); // nothing selected: only the rule runs
         QVERIFY(evaluate->isEnabled());
         view(*zol)->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
-        press(zol->Uprawl[2]);
+        press(zol->Uprawl[ZOL::evaluate]);
 
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), q("Верни: 71%")); // 12 of 17
-        QVERIFY(!widget<QPushButton>(zol->Uprawl[0])->isEnabled());
+        QVERIFY(!widget<QPushButton>(zol->Uprawl[ZOL::record])->isEnabled());
         QVERIFY(!evaluate->isEnabled());
-        auto* verdict = widget<QLineEdit>(zol->Prowerka[1]);
+        auto* verdict = widget<QLineEdit>(zol->Prowerka[ZOL::verdict]);
         QVERIFY(verdict && verdict->isVisible());
         QCOMPARE(verdict->text(), q("НЕ")); // the first pair, сержант with капрал
         // The pressed button went disabled and passed the focus on to the
@@ -153,18 +151,18 @@ private slots:
         const QString score = widget<QLabel>(zol->Ndapis)->text();
         QTest::sendKeyEvent(QTest::Click, verdict, Qt::Key_unknown, q("Х"), Qt::NoModifier);
         QCOMPARE(verdict->text(), q("ДАХ"));
-        QCOMPARE(zol->Prowerka[1].Text(), std::string("ДАХ"));
+        QCOMPARE(zol->Prowerka[ZOL::verdict].Text(), std::string("ДАХ"));
         QCOMPARE(verdict->accessibleName(), name);
         QCOMPARE(widget<QLabel>(zol->Ndapis)->text(), score);
-        QCOMPARE(zol->Slowo[2].ListIndex(), 1);
-        QCOMPARE(zol->Slowo[2].ListCount(), 13);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 1);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListCount(), 13);
         QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 0).center());
         QCOMPARE(verdict->text(), q("НЕ"));
         QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, row_rect(pairs, 1).center());
         QCOMPARE(verdict->text(), q("ДА"));
 
-        press(zol->Uprawl[3]);
-        QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[0])->toPlainText(),
+        press(zol->Uprawl[ZOL::explain]);
+        QCOMPARE(widget<QPlainTextEdit>(zol->Prowerka[ZOL::explanation])->toPlainText(),
             q("\n\"редник\" е във връзка с \"матрос\""));
         save_screenshot(view(*zol), "evaluated-window.png");
     }
@@ -172,8 +170,8 @@ private slots:
     void thumbnailOpensThePictureWindowSizedToThePicture()
     {
         start(with_picture_for_left_3());
-        pick(zol->Slowo[0], "младши сержант");
-        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[0]));
+        pick(zol->Slowo[ZOL::left], "младши сержант");
+        auto* thumbnail = qobject_cast<QAbstractButton*>(binding->widget_of(zol->Grafika[ZOL::thumbnail]));
         QVERIFY(thumbnail); // a picture the learner clicks is a button
         QCOMPARE(thumbnail->size(), QSize(105, 89)); // 1575 x 1335 twips: the box keeps its size
         // Unscaled from the top-left corner, 103 x 87 pixels inside the
@@ -195,19 +193,20 @@ private slots:
         QMainWindow* window = view(picture_window);
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->centralWidget()->size(), QSize(200, 133));
-        auto* shown = qobject_cast<QLabel*>(binding->widget_of(picture_window.Graphika[0]));
+        auto* shown = qobject_cast<QLabel*>(
+            binding->widget_of(picture_window.Graphika[pictures::ZOL_Graphika::display]));
         QCOMPARE(shown->geometry(), QRect(0, 0, 200, 133));
         save_screenshot(window, "picture-window.png");
 
-        pick(zol->Slowo[0], "сержант");
+        pick(zol->Slowo[ZOL::left], "сержант");
         QVERIFY(!window->isVisible());
         QCOMPARE(
             thumbnail->grab().toImage().pixelColor(50, 40), thumbnail->palette().color(QPalette::Window));
 
         // From the keyboard: Space or Enter on the focused thumbnail acts as a click.
         for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
-            pick(zol->Slowo[0], "сержант");
-            pick(zol->Slowo[0], "младши сержант");
+            pick(zol->Slowo[ZOL::left], "сержант");
+            pick(zol->Slowo[ZOL::left], "младши сержант");
             QVERIFY(!window->isVisible());
             thumbnail->setFocus(Qt::TabFocusReason);
             QTest::keyClick(thumbnail, key);
@@ -227,14 +226,14 @@ private slots:
     {
         QFETCH(QSize, size);
         start(with_picture_for_left_3(size, size * tk::twips_per_pixel));
-        pick(zol->Slowo[0], "младши сержант");
-        QTest::mouseClick(binding->widget_of(zol->Grafika[0]), Qt::LeftButton);
+        pick(zol->Slowo[ZOL::left], "младши сержант");
+        QTest::mouseClick(binding->widget_of(zol->Grafika[ZOL::thumbnail]), Qt::LeftButton);
         pictures::ZOL_Graphika& picture_window = program->picture_window();
         QMainWindow* window = view(picture_window);
         QVERIFY(window && window->isVisible());
         // Its only control holds the focus, as when the window opens.
         make_active(window);
-        QWidget* shown = binding->widget_of(picture_window.Graphika[0]);
+        QWidget* shown = binding->widget_of(picture_window.Graphika[pictures::ZOL_Graphika::display]);
         shown->setFocus(Qt::TabFocusReason);
         QVERIFY(shown->hasFocus());
         const QImage painted = window->centralWidget()->grab().toImage();

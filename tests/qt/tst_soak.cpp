@@ -185,9 +185,9 @@ class SoakTest : public zqt::BindingFixture {
 
     QString pair_up()
     {
-        QString done = click_row(zol->Slowo[0], {});
-        done += QStringLiteral(", ") + click_row(zol->Slowo[1], {});
-        return done + QStringLiteral(", ") + press(zol->Uprawl[0], false);
+        QString done = click_row(zol->Slowo[run::ZOL::left], {});
+        done += QStringLiteral(", ") + click_row(zol->Slowo[run::ZOL::right], {});
+        return done + QStringLiteral(", ") + press(zol->Uprawl[run::ZOL::record], false);
     }
 
     QString tab()
@@ -202,7 +202,7 @@ class SoakTest : public zqt::BindingFixture {
 
     QString type_into_verdict()
     {
-        auto* box = reachable<QLineEdit>(zol->Prowerka[1]);
+        auto* box = reachable<QLineEdit>(zol->Prowerka[run::ZOL::verdict]);
         if (!box)
             return {};
         box->setFocus(Qt::OtherFocusReason);
@@ -240,7 +240,7 @@ class SoakTest : public zqt::BindingFixture {
         case 0:
         case 1:
         case 2: {
-            const int i = any(3);
+            const int i = any(dialog->Slider1.size());
             static const QAbstractSlider::SliderAction moves[]
                 = { QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                       QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub,
@@ -250,7 +250,7 @@ class SoakTest : public zqt::BindingFixture {
             return QStringLiteral("slider %1, move %2").arg(i).arg(move);
         }
         case 3: {
-            const int i = any(3);
+            const int i = any(appearance::button_colour); // the options shown
             auto* option = reachable<QRadioButton>(dialog->Option1[i]);
             if (!option)
                 return {};
@@ -259,7 +259,7 @@ class SoakTest : public zqt::BindingFixture {
             return QStringLiteral("option %1").arg(i);
         }
         case 4:
-            return click_row(dialog->List_font[1], {});
+            return click_row(dialog->List_font[appearance::Cwiat::font_sizes], {});
         case 5:
             menu_command(window, "mnu_zapis")->trigger();
             return QStringLiteral("Запис");
@@ -309,12 +309,12 @@ private slots:
 
         const std::vector<Action> actions {
             { 120, [this] { return pair_up(); } },
-            { 200, [this] { return click_row(zol->Slowo[any(3)], {}); } },
-            { 40, [this] { return click_row(zol->Slowo[any(3)], Qt::ControlModifier); } },
-            { 140, [this] { return key_in_list(zol->Slowo[any(3)]); } },
-            { 160, [this] { return press(zol->Uprawl[any(4)], false); } },
-            { 40, [this] { return press(zol->Uprawl[any(4)], true); } },
-            { 40, [this] { return press(zol->Grafika[0], any(2)); } },
+            { 200, [this] { return click_row(zol->Slowo[any(zol->Slowo.size())], {}); } },
+            { 40, [this] { return click_row(zol->Slowo[any(zol->Slowo.size())], Qt::ControlModifier); } },
+            { 140, [this] { return key_in_list(zol->Slowo[any(zol->Slowo.size())]); } },
+            { 160, [this] { return press(zol->Uprawl[any(zol->Uprawl.size())], false); } },
+            { 40, [this] { return press(zol->Uprawl[any(zol->Uprawl.size())], true); } },
+            { 40, [this] { return press(zol->Grafika[run::ZOL::thumbnail], any(2)); } },
             { 30, [this] { return close_picture_window(); } },
             { 40, [this] { return tab(); } },
             { 20, [this] { return type_into_verdict(); } },
