@@ -14,6 +14,7 @@
 #include "authoring/xml/qti_source.h"
 #include "authoring/xml/readers.h"
 #include "draft_text.h"
+#include "named_rows.h"
 #include "support.h"
 
 #include <QGuiApplication>
@@ -95,6 +96,7 @@ struct Case {
     // Each problem: its place and severity in full, then words of its message.
     std::vector<std::string> problems;
 };
+ZT_ROW_PRINTS_ITS_MEANING(Case)
 
 const std::vector<Case>& cases()
 {
@@ -282,26 +284,28 @@ const std::vector<Case>& cases()
     return table;
 }
 
-TEST(XmlSource, EachPieceOfTheFormats)
+class XmlPiece : public testing::TestWithParam<Case> { };
+
+TEST_P(XmlPiece, ReadsAsItsRowSays)
 {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.meaning);
-        std::vector<Problem> problems;
-        authoring::ImportOptions options;
-        if (c.pick != 0)
-            options.question = c.pick;
-        const std::optional<Draft> draft = authoring::xml::read_xml(c.format, c.source, problems, options);
-        ASSERT_EQ(draft.has_value(), c.read) << (problems.empty() ? "" : shown(problems.front()));
-        if (draft) {
-            EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
-            EXPECT_EQ(placed(draft->instructions, draft->instructions_where), c.instructions);
-            EXPECT_EQ(rows_of(*draft), c.rows);
-        }
-        ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : shown(problems.front()));
-        for (std::size_t i = 0; i < problems.size(); ++i)
-            EXPECT_TRUE(shown(problems[i]).starts_with(c.problems[i])) << shown(problems[i]);
+    const Case& c = GetParam();
+    std::vector<Problem> problems;
+    authoring::ImportOptions options;
+    if (c.pick != 0)
+        options.question = c.pick;
+    const std::optional<Draft> draft = authoring::xml::read_xml(c.format, c.source, problems, options);
+    ASSERT_EQ(draft.has_value(), c.read) << (problems.empty() ? "" : shown(problems.front()));
+    if (draft) {
+        EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
+        EXPECT_EQ(placed(draft->instructions, draft->instructions_where), c.instructions);
+        EXPECT_EQ(rows_of(*draft), c.rows);
     }
+    ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : shown(problems.front()));
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        EXPECT_TRUE(shown(problems[i]).starts_with(c.problems[i])) << shown(problems[i]);
 }
+
+INSTANTIATE_TEST_SUITE_P(XmlSource, XmlPiece, testing::ValuesIn(cases()), zt::ByMeaningWords());
 
 // A picture goes with its row: from the bytes a question bank carries (two
 // different pictures of one name both kept), or as a path beside the item.
