@@ -10,6 +10,7 @@
 #pragma once
 
 #include "toolkit/helpers.h"
+#include "toolkit/sorted_items.h"
 
 #include <cstdint>
 #include <functional>
@@ -173,7 +174,7 @@ class ListBox : public Control {
 public:
     ListBox(Window& owner, std::string name, int index, Rect geometry, const Collation* sorted_by = nullptr);
 
-    bool sorted() const { return collation_ != nullptr; }
+    bool sorted() const { return items_.sorted(); }
 
     // The text of item i; the empty text at or beyond ListCount.
     const std::string& List(int i) const;
@@ -214,24 +215,18 @@ public:
     // The learner selects row i in the view.
     void learner_select(int i) { SetListIndex(i); }
 
-private:
-    struct Item {
-        std::string text;
-        std::string_view key; // collation key, kept by the collation; sorted lists only
-        long data = 0;
-    };
-    bool before(const Item& a, const Item& b) const;
+    // Places the sorted additions still waiting, telling the observer of
+    // each; every read does it by itself. A view calls it before it first
+    // counts its rows, as it hears of the additions only once it observes.
     void settle() const;
-    void insert_sorted(Item item);
 
-    const Collation* collation_;
-    // Sorted lists accept a burst of additions (start-up fills thousands of
-    // items before anybody looks) by keeping them aside and merging them in at
-    // the next read; a list with a view merges at once so the view never lags.
-    mutable std::vector<Item> items_;
-    mutable std::vector<Item> pending_;
+private:
+    bool holds(int i) const { return i >= 0 && i < items_.size(); }
+
+    // Sorted lists keep a burst of additions waiting and place them at the
+    // next read; a list with a view places each at once so the view never lags.
+    mutable SortedItems items_;
     mutable int selected_ = -1;
-    mutable int new_index_ = -1;
 };
 
 class CommandButton : public Control {

@@ -204,9 +204,9 @@ namespace {
     protected:
         QWidget* make_widget(QWidget& client) override
         {
-            // Sorted additions still waiting are merged before the rows are
+            // Sorted additions still waiting are placed before the rows are
             // counted (the view hears of them only once it has its rows).
-            list_.ListIndex();
+            list_.settle();
             rows_ = new RowsView(&client);
             model_ = new ListRows(list_, rows_);
             rows_->setModel(model_);
