@@ -40,9 +40,8 @@ void Picture::put(int x, int y, std::uint32_t argb)
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(Window& owner, Kind kind, std::string name, int index, Rect geometry)
+Control::Control(Window& owner, std::string name, int index, Rect geometry)
     : owner_(owner)
-    , kind_(kind)
     , name_(std::move(name))
     , index_(index)
     , geometry_(geometry)
@@ -151,7 +150,7 @@ void Control::SetFontSize(double points)
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(Window& owner, std::string name, int index, Rect geometry, const Collation* sorted_by)
-    : Control(owner, Kind::ListBox, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , items_(sorted_by)
 {
 }
@@ -292,7 +291,7 @@ int ListBox::FindFirst(const std::string& text) const
 // ---------------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(Window& owner, std::string name, int index, Rect geometry, std::string caption)
-    : Control(owner, Kind::CommandButton, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , caption_(std::move(caption))
 {
 }
@@ -312,7 +311,7 @@ void CommandButton::learner_click()
 // ---------------------------------------------------------------- Label
 
 Label::Label(Window& owner, std::string name, int index, Rect geometry, std::string caption, bool centred)
-    : Control(owner, Kind::Label, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , caption_(std::move(caption))
     , centred_(centred)
 {
@@ -327,7 +326,7 @@ void Label::SetCaption(std::string caption)
 // ---------------------------------------------------------------- TextBox
 
 TextBox::TextBox(Window& owner, std::string name, int index, Rect geometry, TextBoxStyle style)
-    : Control(owner, Kind::TextBox, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , style_(style)
 {
 }
@@ -346,7 +345,7 @@ double TextBox::FontSizeTaken() const
 // ---------------------------------------------------------------- PictureBox
 
 PictureBox::PictureBox(Window& owner, std::string name, int index, Rect geometry)
-    : Control(owner, Kind::PictureBox, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
 {
 }
 
@@ -365,21 +364,42 @@ void PictureBox::learner_click()
 // ---------------------------------------------------------------- OptionButton
 
 OptionButton::OptionButton(Window& owner, std::string name, int index, Rect geometry)
-    : Control(owner, Kind::OptionButton, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
 {
+}
+
+namespace {
+    // Clears every option it visits but one.
+    class ClearOtherOptions : public ControlVisitor {
+    public:
+        explicit ClearOtherOptions(const OptionButton& kept)
+            : kept_(kept)
+        {
+        }
+        void visit(OptionButton& option) override
+        {
+            if (&option != &kept_)
+                option.SetValue(false);
+        }
+        void visit(ListBox&) override { }
+        void visit(CommandButton&) override { }
+        void visit(Label&) override { }
+        void visit(TextBox&) override { }
+        void visit(PictureBox&) override { }
+        void visit(Slider&) override { }
+
+    private:
+        const OptionButton& kept_;
+    };
 }
 
 void OptionButton::SetValue(bool selected)
 {
-    if (selected)
-        for (Control* other : owner().controls())
-            if (other != this && other->kind() == Kind::OptionButton) {
-                auto* option = static_cast<OptionButton*>(other);
-                if (option->value_) {
-                    option->value_ = false;
-                    option->notify(Property::Selection);
-                }
-            }
+    if (selected) {
+        ClearOtherOptions others(*this);
+        for (Control* control : owner().controls())
+            control->accept(others);
+    }
     if (value_ == selected)
         return;
     value_ = selected;
@@ -398,7 +418,7 @@ void OptionButton::learner_click()
 // ---------------------------------------------------------------- Slider
 
 Slider::Slider(Window& owner, std::string name, int index, Rect geometry, int min, int max)
-    : Control(owner, Kind::Slider, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , min_(min)
     , max_(max)
     , value_(min)

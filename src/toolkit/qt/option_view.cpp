@@ -58,52 +58,44 @@ namespace {
         return nullptr;
     }
 
-    class OptionView : public ControlView {
+    class OptionView : public ViewOf<OptionButton, OptionRadio> {
     public:
-        OptionView(OptionButton& option, QWidget& client)
-            : ControlView(option, client)
-            , option_(option)
-        {
-            static const bool installed = (QAccessible::installFactory(option_accessible), true);
-            (void)installed;
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        OptionRadio* create(QWidget& client) override
         {
-            widget_ = new OptionRadio(&client);
-            widget_->setAutoExclusive(false);
-            widget_->setAutoFillBackground(true);
-            widget_->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
-            QObject::connect(widget_, &QRadioButton::clicked, widget_, [this] {
+            auto* option = new OptionRadio(&client);
+            option->setAutoExclusive(false);
+            option->setAutoFillBackground(true);
+            option->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
+            QObject::connect(option, &QRadioButton::clicked, option, [this] {
                 if (!learner_may_act())
                     return;
-                option_.learner_click();
+                control().learner_click();
                 if (attached()) {
                     const Syncing guard(*this);
                     apply(Property::Selection);
                 }
             });
-            return widget_;
+            return option;
         }
 
         void apply(Property property) override
         {
             if (property == Property::Selection)
-                widget_->setChecked(option_.Value());
+                widget()->setChecked(control().Value());
             else
                 ControlView::apply(property);
         }
-
-    private:
-        OptionButton& option_;
-        QRadioButton* widget_ = nullptr;
     };
 
 } // namespace
 
 std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& client)
 {
+    static const bool installed = (QAccessible::installFactory(option_accessible), true);
+    (void)installed;
     return std::make_unique<OptionView>(option, client);
 }
 
