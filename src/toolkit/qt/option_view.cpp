@@ -19,9 +19,8 @@ namespace tk::qt {
 
 namespace {
 
+    // The option's radio button, told apart from Qt's own by its type.
     class OptionRadio : public QRadioButton {
-        Q_OBJECT
-
     public:
         using QRadioButton::QRadioButton;
     };
@@ -51,10 +50,13 @@ namespace {
         OptionRadio* option() const { return static_cast<OptionRadio*>(widget()); }
     };
 
-    QAccessibleInterface* option_accessible(const QString& class_name, QObject* object)
+    // Qt asks the factories at each class of an object from its own upward,
+    // the one installed last first. Installed after Qt's own, this one answers
+    // for the option (to Qt's meta-objects a QRadioButton) before them.
+    QAccessibleInterface* option_accessible(const QString&, QObject* object)
     {
-        if (class_name == QLatin1String(OptionRadio::staticMetaObject.className()))
-            return new OptionAccessible(static_cast<OptionRadio*>(object));
+        if (auto* option = dynamic_cast<OptionRadio*>(object))
+            return new OptionAccessible(option);
         return nullptr;
     }
 
@@ -100,5 +102,3 @@ std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& cli
 }
 
 } // namespace tk::qt
-
-#include "option_view.moc"
