@@ -48,23 +48,26 @@ void PrintTo(const Row& row, std::ostream* os)
     *os << row.name;
 }
 
-std::optional<std::string> caption_of(const tk::Control& control)
+// The caption of a button or label, the text of a text box; nothing of the others.
+std::optional<std::string> caption_of(tk::Control& control)
 {
-    switch (control.kind()) {
-    case tk::Kind::CommandButton:
-        return static_cast<const tk::CommandButton&>(control).Caption();
-    case tk::Kind::Label:
-        return static_cast<const tk::Label&>(control).Caption();
-    case tk::Kind::TextBox:
-        return static_cast<const tk::TextBox&>(control).Text();
-    default:
-        return std::nullopt;
-    }
+    struct Caption : tk::ControlVisitor {
+        std::optional<std::string> text;
+        void visit(tk::CommandButton& button) override { text = button.Caption(); }
+        void visit(tk::Label& label) override { text = label.Caption(); }
+        void visit(tk::TextBox& box) override { text = box.Text(); }
+        void visit(tk::ListBox&) override { }
+        void visit(tk::PictureBox&) override { }
+        void visit(tk::OptionButton&) override { }
+        void visit(tk::Slider&) override { }
+    } caption;
+    control.accept(caption);
+    return caption.text;
 }
 
-const tk::Control* find(const tk::Window& window, const std::string& name)
+tk::Control* find(const tk::Window& window, const std::string& name)
 {
-    for (const tk::Control* control : window.controls())
+    for (tk::Control* control : window.controls())
         if (control->display_name() == name)
             return control;
     return nullptr;
@@ -72,7 +75,7 @@ const tk::Control* find(const tk::Window& window, const std::string& name)
 
 void expect_row(const tk::Window& window, const Row& row)
 {
-    const tk::Control* control = find(window, row.name);
+    tk::Control* control = find(window, row.name);
     ASSERT_NE(control, nullptr);
     const tk::Rect& at = control->geometry();
     EXPECT_EQ((std::vector<int> { at.left, at.top, at.width, at.height }),

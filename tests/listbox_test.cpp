@@ -240,6 +240,28 @@ TEST(ListBoxContract, NestedClickHandlersRunBeforeTheAssignmentReturns)
     EXPECT_TRUE(trace.empty());
 }
 
+// A view that starts observing a sorted list after a burst of additions
+// settles the list and hears of each item where it went, once.
+TEST(ListBoxContract, SettlingTellsTheObserverOfEachWaitingAddition)
+{
+    struct Rows : tk::ControlObserver {
+        std::vector<int> inserted;
+        void item_inserted(int index) override { inserted.push_back(index); }
+    } rows;
+    Bench bench;
+    tk::ListBox list(bench.window, "List", -1, {}, &zt::bulgarian());
+    add(list, { "в", "а" });
+    list.SetListIndex(1); // "в"
+    add(list, { "г", "б" });
+    list.set_observer(&rows);
+
+    list.settle();
+    list.settle();
+    EXPECT_EQ(rows.inserted, (std::vector<int> { 1, 3 })) << "\"б\" then \"г\", where they went";
+    EXPECT_EQ(zt::items(list), (Strings { "а", "б", "в", "г" }));
+    EXPECT_EQ(list.ListIndex(), 2) << "the selection stays on its item";
+}
+
 TEST(CommandButtonContract, ADisabledButtonRaisesNoClick)
 {
     Bench bench;

@@ -5,7 +5,6 @@
 
 #include "toolkit/controls.h"
 
-#include "toolkit/collation.h"
 #include "toolkit/window.h"
 
 #include <algorithm>
@@ -41,9 +40,8 @@ void Picture::put(int x, int y, std::uint32_t argb)
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(Window& owner, Kind kind, std::string name, int index, Rect geometry)
+Control::Control(Window& owner, std::string name, int index, Rect geometry)
     : owner_(owner)
-    , kind_(kind)
     , name_(std::move(name))
     , index_(index)
     , geometry_(geometry)
@@ -152,103 +150,35 @@ void Control::SetFontSize(double points)
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(Window& owner, std::string name, int index, Rect geometry, const Collation* sorted_by)
-    : Control(owner, Kind::ListBox, std::move(name), index, geometry)
-    , collation_(sorted_by)
+    : Control(owner, std::move(name), index, geometry)
+    , items_(sorted_by)
 {
-}
-
-bool ListBox::before(const Item& a, const Item& b) const
-{
-    // The empty text sorts first whatever the collation says.
-    if (a.text.empty() != b.text.empty())
-        return a.text.empty();
-    if (a.key != b.key)
-        return a.key < b.key;
-    return a.text < b.text;
 }
 
 void ListBox::settle() const
 {
-    if (pending_.empty())
+    if (items_.waiting() == 0)
         return;
-    const auto in_order = [this](const Item& a, const Item& b) { return before(a, b); };
-    if (pending_.size() == 1) {
-        // One item, as a learner's action adds it: into its place, after the
-        // items that sort equal to it, without moving the list elsewhere.
-        const auto place = std::upper_bound(items_.begin(), items_.end(), pending_.front(), in_order);
-        const int at = static_cast<int>(place - items_.begin());
-        items_.insert(place, std::move(pending_.front()));
-        pending_.clear();
-        new_index_ = at;
-        if (selected_ >= at)
+    const std::vector<int> placed = items_.settle();
+    // The selection stays on its item: each addition placed at or above it
+    // moves it one down.
+    for (const int at : placed)
+        if (at <= selected_)
             ++selected_;
-        if (observer())
-            observer()->item_inserted(at);
-        return;
-    }
-    // Of several additions the last one goes after every item that sorts
-    // equal to it, the others added with it included.
-    const Item last = pending_.back();
-    const auto place_of_last = [&] {
-        return static_cast<int>(
-                   std::upper_bound(items_.begin(), items_.end(), last, in_order) - items_.begin())
-            - 1;
-    };
-    if (items_.empty()) {
-        // The first filling: the sorted additions are the list.
-        items_ = std::move(pending_);
-        pending_.clear();
-        std::stable_sort(items_.begin(), items_.end(), in_order);
-        new_index_ = place_of_last();
-        if (observer())
-            for (int at = 0; at < static_cast<int>(items_.size()); ++at)
-                observer()->item_inserted(at);
-        return;
-    }
-    std::vector<Item> added = std::move(pending_);
-    pending_.clear();
-    std::stable_sort(added.begin(), added.end(), in_order);
-
-    // Merge; an added item goes after existing items that sort equal to it.
-    std::vector<Item> merged;
-    merged.reserve(items_.size() + added.size());
-    std::vector<int> inserted_at;
-    inserted_at.reserve(added.size());
-    std::size_t old_i = 0;
-    int selected_after = -1;
-    for (Item& item : added) {
-        while (old_i < items_.size() && !before(item, items_[old_i])) {
-            if (static_cast<int>(old_i) == selected_)
-                selected_after = static_cast<int>(merged.size());
-            merged.push_back(std::move(items_[old_i++]));
-        }
-        inserted_at.push_back(static_cast<int>(merged.size()));
-        merged.push_back(std::move(item));
-    }
-    for (; old_i < items_.size(); ++old_i) {
-        if (static_cast<int>(old_i) == selected_)
-            selected_after = static_cast<int>(merged.size());
-        merged.push_back(std::move(items_[old_i]));
-    }
-    items_ = std::move(merged);
-    selected_ = selected_after;
-    new_index_ = place_of_last();
     if (observer())
-        for (const int at : inserted_at)
+        for (const int at : placed)
             observer()->item_inserted(at);
 }
 
 const std::string& ListBox::List(int i) const
 {
     settle();
-    if (i < 0 || i >= static_cast<int>(items_.size()))
-        return empty_text;
-    return items_[static_cast<std::size_t>(i)].text;
+    return holds(i) ? items_.text(i) : empty_text;
 }
 
 int ListBox::ListCount() const
 {
-    return static_cast<int>(items_.size() + pending_.size());
+    return items_.size() + items_.waiting();
 }
 
 int ListBox::ListIndex() const
@@ -260,7 +190,7 @@ int ListBox::ListIndex() const
 void ListBox::SetListIndex(int i)
 {
     settle();
-    if (i < -1 || i >= static_cast<int>(items_.size()))
+    if (i != -1 && !holds(i))
         return; // an index outside the list is refused, as a toolkit would
     if (i == selected_)
         return;
@@ -272,16 +202,12 @@ void ListBox::SetListIndex(int i)
 
 void ListBox::AddItem(std::string text, long item_data)
 {
-    if (!sorted()) {
-        items_.push_back(Item { std::move(text), std::string_view(), item_data });
-        new_index_ = static_cast<int>(items_.size()) - 1;
-        if (observer())
-            observer()->item_inserted(static_cast<int>(items_.size()) - 1);
+    const int at = items_.add(std::move(text), item_data);
+    if (!observer())
         return;
-    }
-    const std::string_view key = collation_->sort_key(text);
-    pending_.push_back(Item { std::move(text), key, item_data });
-    if (observer())
+    if (at >= 0)
+        observer()->item_inserted(at);
+    else
         settle();
 }
 
@@ -291,10 +217,9 @@ void ListBox::InsertItem(int i, std::string text, long item_data)
         AddItem(std::move(text), item_data);
         return;
     }
-    if (i < 0 || i > static_cast<int>(items_.size()))
+    if (i < 0 || i > items_.size())
         return;
-    items_.insert(items_.begin() + i, Item { std::move(text), std::string_view(), item_data });
-    new_index_ = i;
+    items_.insert(i, std::move(text), item_data);
     if (selected_ >= i)
         ++selected_;
     if (observer())
@@ -304,33 +229,33 @@ void ListBox::InsertItem(int i, std::string text, long item_data)
 int ListBox::NewIndex() const
 {
     settle();
-    return new_index_;
+    return items_.last_placed();
 }
 
 long ListBox::ItemData(int i) const
 {
     settle();
-    return i >= 0 && i < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(i)].data : 0;
+    return holds(i) ? items_.data(i) : 0;
 }
 
 void ListBox::SetItemData(int i, long value)
 {
     settle();
-    if (i >= 0 && i < static_cast<int>(items_.size()))
-        items_[static_cast<std::size_t>(i)].data = value;
+    if (holds(i))
+        items_.set_data(i, value);
 }
 
 void ListBox::SetList(int i, std::string text)
 {
     settle();
-    if (i < 0 || i >= static_cast<int>(items_.size()))
+    if (!holds(i))
         return;
     if (sorted()) {
         RemoveItem(i);
         AddItem(std::move(text));
         return;
     }
-    items_[static_cast<std::size_t>(i)].text = std::move(text);
+    items_.set_text(i, std::move(text));
     if (observer())
         observer()->item_changed(i);
 }
@@ -338,10 +263,9 @@ void ListBox::SetList(int i, std::string text)
 void ListBox::RemoveItem(int i)
 {
     settle();
-    if (i < 0 || i >= static_cast<int>(items_.size()))
+    if (!holds(i))
         return;
-    items_.erase(items_.begin() + i);
-    new_index_ = -1;
+    items_.erase(i);
     if (selected_ == i)
         selected_ = -1;
     else if (selected_ > i)
@@ -353,9 +277,7 @@ void ListBox::RemoveItem(int i)
 void ListBox::Clear()
 {
     items_.clear();
-    pending_.clear();
     selected_ = -1;
-    new_index_ = -1;
     if (observer())
         observer()->items_cleared();
 }
@@ -363,16 +285,13 @@ void ListBox::Clear()
 int ListBox::FindFirst(const std::string& text) const
 {
     settle();
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].text == text)
-            return static_cast<int>(i);
-    return -1;
+    return items_.find(text);
 }
 
 // ---------------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(Window& owner, std::string name, int index, Rect geometry, std::string caption)
-    : Control(owner, Kind::CommandButton, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , caption_(std::move(caption))
 {
 }
@@ -392,7 +311,7 @@ void CommandButton::learner_click()
 // ---------------------------------------------------------------- Label
 
 Label::Label(Window& owner, std::string name, int index, Rect geometry, std::string caption, bool centred)
-    : Control(owner, Kind::Label, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , caption_(std::move(caption))
     , centred_(centred)
 {
@@ -407,7 +326,7 @@ void Label::SetCaption(std::string caption)
 // ---------------------------------------------------------------- TextBox
 
 TextBox::TextBox(Window& owner, std::string name, int index, Rect geometry, TextBoxStyle style)
-    : Control(owner, Kind::TextBox, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , style_(style)
 {
 }
@@ -426,7 +345,7 @@ double TextBox::FontSizeTaken() const
 // ---------------------------------------------------------------- PictureBox
 
 PictureBox::PictureBox(Window& owner, std::string name, int index, Rect geometry)
-    : Control(owner, Kind::PictureBox, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
 {
 }
 
@@ -445,21 +364,42 @@ void PictureBox::learner_click()
 // ---------------------------------------------------------------- OptionButton
 
 OptionButton::OptionButton(Window& owner, std::string name, int index, Rect geometry)
-    : Control(owner, Kind::OptionButton, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
 {
+}
+
+namespace {
+    // Clears every option it visits but one.
+    class ClearOtherOptions : public ControlVisitor {
+    public:
+        explicit ClearOtherOptions(const OptionButton& kept)
+            : kept_(kept)
+        {
+        }
+        void visit(OptionButton& option) override
+        {
+            if (&option != &kept_)
+                option.SetValue(false);
+        }
+        void visit(ListBox&) override { }
+        void visit(CommandButton&) override { }
+        void visit(Label&) override { }
+        void visit(TextBox&) override { }
+        void visit(PictureBox&) override { }
+        void visit(Slider&) override { }
+
+    private:
+        const OptionButton& kept_;
+    };
 }
 
 void OptionButton::SetValue(bool selected)
 {
-    if (selected)
-        for (Control* other : owner().controls())
-            if (other != this && other->kind() == Kind::OptionButton) {
-                auto* option = static_cast<OptionButton*>(other);
-                if (option->value_) {
-                    option->value_ = false;
-                    option->notify(Property::Selection);
-                }
-            }
+    if (selected) {
+        ClearOtherOptions others(*this);
+        for (Control* control : owner().controls())
+            control->accept(others);
+    }
     if (value_ == selected)
         return;
     value_ = selected;
@@ -478,7 +418,7 @@ void OptionButton::learner_click()
 // ---------------------------------------------------------------- Slider
 
 Slider::Slider(Window& owner, std::string name, int index, Rect geometry, int min, int max)
-    : Control(owner, Kind::Slider, std::move(name), index, geometry)
+    : Control(owner, std::move(name), index, geometry)
     , min_(min)
     , max_(max)
     , value_(min)

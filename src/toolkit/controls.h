@@ -10,6 +10,7 @@
 #pragma once
 
 #include "toolkit/helpers.h"
+#include "toolkit/sorted_items.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,8 +56,6 @@ struct Picture {
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
-enum class Kind { ListBox, CommandButton, Label, TextBox, PictureBox, OptionButton, Slider };
-
 enum class Property {
     Geometry,
     Visible,
@@ -86,14 +85,18 @@ public:
     virtual void control_destroyed() { }
 };
 
+class ControlVisitor;
+
 class Control {
 public:
-    Control(Window& owner, Kind kind, std::string name, int index, Rect geometry);
+    Control(Window& owner, std::string name, int index, Rect geometry);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Kind kind() const { return kind_; }
+    // Hands the control to the visitor's visit of its kind.
+    virtual void accept(ControlVisitor& visitor) = 0;
+
     Window& owner() const { return owner_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; } // index in its control array, -1 if single
@@ -150,7 +153,6 @@ protected:
 
 private:
     Window& owner_;
-    Kind kind_;
     std::string name_;
     int index_;
     Rect geometry_;
@@ -168,12 +170,36 @@ private:
 
 using Handler = std::function<void()>;
 
+class ListBox;
+class CommandButton;
+class Label;
+class TextBox;
+class PictureBox;
+class OptionButton;
+class Slider;
+
+// Does something with a control by its kind: a control's accept calls the
+// visit of its own kind. Every kind must be handled.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void visit(ListBox& list) = 0;
+    virtual void visit(CommandButton& button) = 0;
+    virtual void visit(Label& label) = 0;
+    virtual void visit(TextBox& box) = 0;
+    virtual void visit(PictureBox& box) = 0;
+    virtual void visit(OptionButton& option) = 0;
+    virtual void visit(Slider& slider) = 0;
+};
+
 // A list of text items; plain (order of adding) or sorted by a collation.
 class ListBox : public Control {
 public:
     ListBox(Window& owner, std::string name, int index, Rect geometry, const Collation* sorted_by = nullptr);
 
-    bool sorted() const { return collation_ != nullptr; }
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
+
+    bool sorted() const { return items_.sorted(); }
 
     // The text of item i; the empty text at or beyond ListCount.
     const std::string& List(int i) const;
@@ -214,29 +240,25 @@ public:
     // The learner selects row i in the view.
     void learner_select(int i) { SetListIndex(i); }
 
-private:
-    struct Item {
-        std::string text;
-        std::string_view key; // collation key, kept by the collation; sorted lists only
-        long data = 0;
-    };
-    bool before(const Item& a, const Item& b) const;
+    // Places the sorted additions still waiting, telling the observer of
+    // each; every read does it by itself. A view calls it before it first
+    // counts its rows, as it hears of the additions only once it observes.
     void settle() const;
-    void insert_sorted(Item item);
 
-    const Collation* collation_;
-    // Sorted lists accept a burst of additions (start-up fills thousands of
-    // items before anybody looks) by keeping them aside and merging them in at
-    // the next read; a list with a view merges at once so the view never lags.
-    mutable std::vector<Item> items_;
-    mutable std::vector<Item> pending_;
+private:
+    bool holds(int i) const { return i >= 0 && i < items_.size(); }
+
+    // Sorted lists keep a burst of additions waiting and place them at the
+    // next read; a list with a view places each at once so the view never lags.
+    mutable SortedItems items_;
     mutable int selected_ = -1;
-    mutable int new_index_ = -1;
 };
 
 class CommandButton : public Control {
 public:
     CommandButton(Window& owner, std::string name, int index, Rect geometry, std::string caption);
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
@@ -256,6 +278,8 @@ class Label : public Control {
 public:
     Label(
         Window& owner, std::string name, int index, Rect geometry, std::string caption, bool centred = true);
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
@@ -277,6 +301,8 @@ class TextBox : public Control {
 public:
     TextBox(Window& owner, std::string name, int index, Rect geometry, TextBoxStyle style = {});
 
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
+
     // Lines end in carriage return + line feed.
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -297,6 +323,8 @@ private:
 class PictureBox : public Control {
 public:
     PictureBox(Window& owner, std::string name, int index, Rect geometry);
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     const PictureRef& Picture() const { return picture_; }
     // Shown unscaled from the top-left corner; the box keeps its size.
@@ -320,6 +348,8 @@ class OptionButton : public Control {
 public:
     OptionButton(Window& owner, std::string name, int index, Rect geometry);
 
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
+
     bool Value() const { return value_; }
     // Selecting one option clears the others of its window.
     void SetValue(bool selected);
@@ -334,6 +364,8 @@ private:
 class Slider : public Control {
 public:
     Slider(Window& owner, std::string name, int index, Rect geometry, int min = 0, int max = 255);
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     int Value() const { return value_; }
     // From code: raises no scroll event.

@@ -56,64 +56,86 @@ std::shared_ptr<const content::Package> with_two_pictures()
     return std::make_shared<const content::Package>(std::move(c));
 }
 
+// What a widget shows of its control's own kind that differs from the
+// control, found by visiting the control.
+class KindDifference : public tk::ControlVisitor {
+public:
+    KindDifference(QWidget* widget, QString name)
+        : widget_(widget)
+        , name_(std::move(name))
+    {
+    }
+
+    QString found;
+
+    void visit(tk::ListBox& list) override
+    {
+        const auto* rows = qobject_cast<QListView*>(widget_);
+        if (rows->model()->rowCount() != list.ListCount()) {
+            found = name_
+                + QStringLiteral(": %1 rows, %2 items").arg(rows->model()->rowCount()).arg(list.ListCount());
+            return;
+        }
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (rows->model()->index(i, 0).data().toString() != q(list.List(i).c_str())) {
+                found = name_ + QStringLiteral(": row %1 differs").arg(i);
+                return;
+            }
+        const QModelIndexList selected = rows->selectionModel()->selectedIndexes();
+        const int shown = selected.size() == 1 ? selected.front().row() : selected.isEmpty() ? -1 : -2;
+        if (shown != list.ListIndex())
+            found
+                = name_ + QStringLiteral(": row %1 selected, ListIndex %2").arg(shown).arg(list.ListIndex());
+        else if (shown >= 0 && rows->currentIndex().row() != shown)
+            found = name_ + QStringLiteral(": current row %1").arg(rows->currentIndex().row());
+    }
+    void visit(tk::CommandButton& button) override
+    {
+        if (qobject_cast<QAbstractButton*>(widget_)->text() != q(button.Caption().c_str()))
+            found = name_ + QStringLiteral(": caption");
+    }
+    void visit(tk::Label& label) override
+    {
+        if (qobject_cast<QLabel*>(widget_)->text() != q(label.Caption().c_str()))
+            found = name_ + QStringLiteral(": caption");
+    }
+    void visit(tk::TextBox& box) override
+    {
+        const std::string& text = box.Text();
+        if (const auto* line = qobject_cast<QLineEdit*>(widget_); line && line->text() != q(text.c_str()))
+            found = name_ + QStringLiteral(": text \"%1\"").arg(line->text());
+        else if (const auto* lines = qobject_cast<QPlainTextEdit*>(widget_);
+                 lines && lines->toPlainText() != tk::qt::display_text(text))
+            found = name_ + QStringLiteral(": text");
+    }
+    void visit(tk::OptionButton& option) override
+    {
+        if (qobject_cast<QRadioButton*>(widget_)->isChecked() != option.Value())
+            found = name_ + QStringLiteral(": checked");
+    }
+    void visit(tk::Slider& slider) override
+    {
+        if (qobject_cast<QSlider*>(widget_)->value() != slider.Value())
+            found = name_ + QStringLiteral(": value");
+    }
+    void visit(tk::PictureBox&) override { }
+
+private:
+    QWidget* widget_;
+    QString name_;
+};
+
 // What a control's widget shows that differs from the control, or nothing.
-QString difference(const tk::Control& control, QWidget* widget)
+QString difference(tk::Control& control, QWidget* widget)
 {
     const QString name = QString::fromStdString(control.display_name());
     if (widget->isHidden() == control.Visible())
         return name + QStringLiteral(": visible %1").arg(!widget->isHidden());
     if (widget->isEnabled() != control.Enabled())
         return name + QStringLiteral(": enabled %1").arg(widget->isEnabled());
-    switch (control.kind()) {
-    case tk::Kind::ListBox: {
-        const auto& list = static_cast<const tk::ListBox&>(control);
-        const auto* rows = qobject_cast<QListView*>(widget);
-        if (rows->model()->rowCount() != list.ListCount())
-            return name
-                + QStringLiteral(": %1 rows, %2 items").arg(rows->model()->rowCount()).arg(list.ListCount());
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (rows->model()->index(i, 0).data().toString() != q(list.List(i).c_str()))
-                return name + QStringLiteral(": row %1 differs").arg(i);
-        const QModelIndexList selected = rows->selectionModel()->selectedIndexes();
-        const int shown = selected.size() == 1 ? selected.front().row() : selected.isEmpty() ? -1 : -2;
-        if (shown != list.ListIndex())
-            return name + QStringLiteral(": row %1 selected, ListIndex %2").arg(shown).arg(list.ListIndex());
-        if (shown >= 0 && rows->currentIndex().row() != shown)
-            return name + QStringLiteral(": current row %1").arg(rows->currentIndex().row());
-        return {};
-    }
-    case tk::Kind::CommandButton:
-        if (qobject_cast<QAbstractButton*>(widget)->text()
-            != q(static_cast<const tk::CommandButton&>(control).Caption().c_str()))
-            return name + QStringLiteral(": caption");
-        return {};
-    case tk::Kind::Label:
-        if (qobject_cast<QLabel*>(widget)->text()
-            != q(static_cast<const tk::Label&>(control).Caption().c_str()))
-            return name + QStringLiteral(": caption");
-        return {};
-    case tk::Kind::TextBox: {
-        const std::string& text = static_cast<const tk::TextBox&>(control).Text();
-        if (const auto* line = qobject_cast<QLineEdit*>(widget); line && line->text() != q(text.c_str()))
-            return name + QStringLiteral(": text \"%1\"").arg(line->text());
-        if (const auto* lines = qobject_cast<QPlainTextEdit*>(widget);
-            lines && lines->toPlainText() != tk::qt::display_text(text))
-            return name + QStringLiteral(": text");
-        return {};
-    }
-    case tk::Kind::OptionButton:
-        if (qobject_cast<QRadioButton*>(widget)->isChecked()
-            != static_cast<const tk::OptionButton&>(control).Value())
-            return name + QStringLiteral(": checked");
-        return {};
-    case tk::Kind::Slider:
-        if (qobject_cast<QSlider*>(widget)->value() != static_cast<const tk::Slider&>(control).Value())
-            return name + QStringLiteral(": value");
-        return {};
-    case tk::Kind::PictureBox:
-        return {};
-    }
-    return {};
+    KindDifference kind(widget, name);
+    control.accept(kind);
+    return kind.found;
 }
 
 class SoakTest : public zqt::BindingFixture {
@@ -288,7 +310,7 @@ class SoakTest : public zqt::BindingFixture {
         for (const tk::Window* window : app->windows()) {
             if (window->closed() || !binding->view_of(*window))
                 continue;
-            for (const tk::Control* control : window->controls())
+            for (tk::Control* control : window->controls())
                 if (QWidget* shown = binding->widget_of(*control))
                     if (QString found = difference(*control, shown); !found.isEmpty())
                         return found;

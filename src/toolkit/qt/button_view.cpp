@@ -34,36 +34,32 @@ namespace {
         }
     };
 
-    class ButtonView : public ControlView {
+    class ButtonView : public ViewOf<CommandButton, PushButton> {
     public:
-        ButtonView(CommandButton& button, QWidget& client)
-            : ControlView(button, client)
-            , button_(button)
-        {
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        PushButton* create(QWidget& client) override
         {
-            widget_ = new PushButton(&client);
-            QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
+            auto* button = new PushButton(&client);
+            QObject::connect(button, &QPushButton::clicked, button, [this] {
                 if (learner_may_act())
-                    button_.learner_click();
+                    control().learner_click();
             });
             // A key that presses the button from anywhere in its window, as a
             // click would (a disabled button raises nothing).
-            if (!button_.shortcut.empty())
-                new QShortcut(QKeySequence(qstr(button_.shortcut)), &client, widget_, [this] {
+            if (!control().shortcut.empty())
+                new QShortcut(QKeySequence(qstr(control().shortcut)), &client, button, [this] {
                     if (learner_may_act())
-                        button_.learner_click();
+                        control().learner_click();
                 });
-            return widget_;
+            return button;
         }
 
         void apply(Property property) override
         {
             if (property == Property::Caption)
-                widget_->setText(qstr(button_.Caption()));
+                widget()->setText(qstr(control().Caption()));
             else
                 ControlView::apply(property);
         }
@@ -73,10 +69,6 @@ namespace {
         {
             palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled_text);
         }
-
-    private:
-        CommandButton& button_;
-        QPushButton* widget_ = nullptr;
     };
 
 } // namespace

@@ -8,7 +8,9 @@
 // nothing), mirrors the properties all controls have (geometry, visibility,
 // enabled state, tooltip, font, colours, accessible name and description) and
 // hands the learner's actions back only while it is not itself updating the
-// widget. Each kind of control has its own view (views.h; view_factory.cpp picks it).
+// widget. Each kind of control has its own view, a ViewOf its control and
+// widget (views.h declares them and the factory that picks one by the
+// control's kind).
 #pragma once
 
 #include "toolkit/controls.h"
@@ -89,6 +91,37 @@ private:
     QWidget* widget_ = nullptr;
     bool attached_ = true;
     bool syncing_ = false;
+};
+
+// The view of one kind of control through one kind of widget: it holds both
+// as what they are, so that a kind's view reads its control and updates its
+// widget with no cast. A kind that makes one of several widgets names their
+// common base and keeps the one it made itself.
+template <class ControlT, class WidgetT> class ViewOf : public ControlView {
+public:
+    ViewOf(ControlT& control, QWidget& client)
+        : ControlView(control, client)
+        , control_(control)
+    {
+    }
+
+    ControlT& control() const { return control_; }
+    // Null until the control is first visible.
+    WidgetT* widget() const { return widget_; }
+
+protected:
+    // The widget of this kind, a child of client.
+    virtual WidgetT* create(QWidget& client) = 0;
+
+private:
+    QWidget* make_widget(QWidget& client) final
+    {
+        widget_ = create(client);
+        return widget_;
+    }
+
+    ControlT& control_;
+    WidgetT* widget_ = nullptr;
 };
 
 } // namespace tk::qt

@@ -14,23 +14,19 @@ namespace tk::qt {
 
 namespace {
 
-    class LabelView : public ControlView {
+    class LabelView : public ViewOf<Label, QLabel> {
     public:
-        LabelView(Label& label, QWidget& client)
-            : ControlView(label, client)
-            , label_(label)
-        {
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        QLabel* create(QWidget& client) override
         {
-            widget_ = new QLabel(&client);
-            widget_->setAutoFillBackground(true);
-            widget_->setWordWrap(true);
-            if (label_.centred())
-                widget_->setAlignment(Qt::AlignCenter);
-            return widget_;
+            auto* label = new QLabel(&client);
+            label->setAutoFillBackground(true);
+            label->setWordWrap(true);
+            if (control().centred())
+                label->setAlignment(Qt::AlignCenter);
+            return label;
         }
 
         void apply(Property property) override
@@ -39,14 +35,10 @@ namespace {
                 ControlView::apply(property);
                 return;
             }
-            const QString caption = qstr(label_.Caption());
-            if (caption != widget_->text())
-                widget_->setText(caption); // Qt announces it as the label's new name
+            const QString caption = qstr(control().Caption());
+            if (caption != widget()->text())
+                widget()->setText(caption); // Qt announces it as the label's new name
         }
-
-    private:
-        Label& label_;
-        QLabel* widget_ = nullptr;
     };
 
 } // namespace

@@ -153,22 +153,18 @@ namespace {
         QWidget& list_;
     };
 
-    class ListView : public ControlView {
+    class ListView : public ViewOf<ListBox, RowsView> {
     public:
-        ListView(ListBox& list, QWidget& client)
-            : ControlView(list, client)
-            , list_(list)
-        {
-        }
+        using ViewOf::ViewOf;
 
         // While rows come and go the view moves its current row by itself;
         // that is not the learner's doing and is not reported.
         void item_inserted(int index) override
         {
-            if (!rows_)
+            if (!widget())
                 return;
             const Syncing guard(*this);
-            const Quiet quiet(*rows_);
+            const Quiet quiet(*widget());
             model_->inserted(index);
             show_selection();
         }
@@ -177,45 +173,46 @@ namespace {
         // and the one after it when it was the one removed.
         void item_removed(int index) override
         {
-            if (!rows_)
+            RowsView* rows = widget();
+            if (!rows)
                 return;
             const Syncing guard(*this);
-            const Quiet quiet(*rows_);
-            const int first = rows_->first_shown_row();
+            const Quiet quiet(*rows);
+            const int first = rows->first_shown_row();
             model_->removed(index);
             show_selection();
-            if (first >= 0 && rows_->row_count() > 0)
-                rows_->show_first(std::min(first > index ? first - 1 : first, rows_->row_count() - 1));
+            if (first >= 0 && rows->row_count() > 0)
+                rows->show_first(std::min(first > index ? first - 1 : first, rows->row_count() - 1));
         }
         void items_cleared() override
         {
-            if (!rows_)
+            if (!widget())
                 return;
             const Syncing guard(*this);
-            const Quiet quiet(*rows_);
+            const Quiet quiet(*widget());
             model_->cleared();
         }
         void item_changed(int index) override
         {
-            if (rows_)
+            if (widget())
                 model_->changed(index);
         }
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        RowsView* create(QWidget& client) override
         {
-            // Sorted additions still waiting are merged before the rows are
+            // Sorted additions still waiting are placed before the rows are
             // counted (the view hears of them only once it has its rows).
-            list_.ListIndex();
-            rows_ = new RowsView(&client);
-            model_ = new ListRows(list_, rows_);
-            rows_->setModel(model_);
-            rows_->setUniformItemSizes(true);
-            rows_->setSelectionMode(QAbstractItemView::SingleSelection);
-            rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            QObject::connect(rows_->selectionModel(), &QItemSelectionModel::selectionChanged, rows_,
+            control().settle();
+            auto* rows = new RowsView(&client);
+            model_ = new ListRows(control(), rows);
+            rows->setModel(model_);
+            rows->setUniformItemSizes(true);
+            rows->setSelectionMode(QAbstractItemView::SingleSelection);
+            rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            QObject::connect(rows->selectionModel(), &QItemSelectionModel::selectionChanged, rows,
                 [this] { selection_changed(); });
-            return rows_;
+            return rows;
         }
 
         void apply(Property property) override
@@ -238,12 +235,12 @@ namespace {
         {
             if (!learner_may_act())
                 return;
-            const QModelIndexList selected = rows_->selectionModel()->selectedIndexes();
+            const QModelIndexList selected = widget()->selectionModel()->selectedIndexes();
             if (selected.isEmpty()) {
                 show_selection();
                 return;
             }
-            list_.learner_select(selected.front().row());
+            control().learner_select(selected.front().row());
             if (attached())
                 show_selection();
         }
@@ -251,19 +248,18 @@ namespace {
         void show_selection()
         {
             const Syncing guard(*this);
-            const int selected = list_.ListIndex();
-            QItemSelectionModel& selection = *rows_->selectionModel();
+            RowsView& rows = *widget();
+            const int selected = control().ListIndex();
+            QItemSelectionModel& selection = *rows.selectionModel();
             if (selected < 0) {
                 selection.clearSelection();
                 selection.setCurrentIndex({}, QItemSelectionModel::NoUpdate);
                 return;
             }
-            if (rows_->current_row() != selected || !selection.isRowSelected(selected))
-                rows_->select_row(selected);
+            if (rows.current_row() != selected || !selection.isRowSelected(selected))
+                rows.select_row(selected);
         }
 
-        ListBox& list_;
-        RowsView* rows_ = nullptr;
         ListRows* model_ = nullptr;
     };
 

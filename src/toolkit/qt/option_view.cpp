@@ -19,9 +19,8 @@ namespace tk::qt {
 
 namespace {
 
+    // The option's radio button, told apart from Qt's own by its type.
     class OptionRadio : public QRadioButton {
-        Q_OBJECT
-
     public:
         using QRadioButton::QRadioButton;
     };
@@ -51,62 +50,55 @@ namespace {
         OptionRadio* option() const { return static_cast<OptionRadio*>(widget()); }
     };
 
-    QAccessibleInterface* option_accessible(const QString& class_name, QObject* object)
+    // Qt asks the factories at each class of an object from its own upward,
+    // the one installed last first. Installed after Qt's own, this one answers
+    // for the option (to Qt's meta-objects a QRadioButton) before them.
+    QAccessibleInterface* option_accessible(const QString&, QObject* object)
     {
-        if (class_name == QLatin1String(OptionRadio::staticMetaObject.className()))
-            return new OptionAccessible(static_cast<OptionRadio*>(object));
+        if (auto* option = dynamic_cast<OptionRadio*>(object))
+            return new OptionAccessible(option);
         return nullptr;
     }
 
-    class OptionView : public ControlView {
+    class OptionView : public ViewOf<OptionButton, OptionRadio> {
     public:
-        OptionView(OptionButton& option, QWidget& client)
-            : ControlView(option, client)
-            , option_(option)
-        {
-            static const bool installed = (QAccessible::installFactory(option_accessible), true);
-            (void)installed;
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        OptionRadio* create(QWidget& client) override
         {
-            widget_ = new OptionRadio(&client);
-            widget_->setAutoExclusive(false);
-            widget_->setAutoFillBackground(true);
-            widget_->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
-            QObject::connect(widget_, &QRadioButton::clicked, widget_, [this] {
+            auto* option = new OptionRadio(&client);
+            option->setAutoExclusive(false);
+            option->setAutoFillBackground(true);
+            option->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
+            QObject::connect(option, &QRadioButton::clicked, option, [this] {
                 if (!learner_may_act())
                     return;
-                option_.learner_click();
+                control().learner_click();
                 if (attached()) {
                     const Syncing guard(*this);
                     apply(Property::Selection);
                 }
             });
-            return widget_;
+            return option;
         }
 
         void apply(Property property) override
         {
             if (property == Property::Selection)
-                widget_->setChecked(option_.Value());
+                widget()->setChecked(control().Value());
             else
                 ControlView::apply(property);
         }
-
-    private:
-        OptionButton& option_;
-        QRadioButton* widget_ = nullptr;
     };
 
 } // namespace
 
 std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& client)
 {
+    static const bool installed = (QAccessible::installFactory(option_accessible), true);
+    (void)installed;
     return std::make_unique<OptionView>(option, client);
 }
 
 } // namespace tk::qt
-
-#include "option_view.moc"

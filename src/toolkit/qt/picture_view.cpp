@@ -109,27 +109,23 @@ namespace {
         bool border_;
     };
 
-    class PictureView : public ControlView {
+    class PictureView : public ViewOf<PictureBox, QWidget> {
     public:
-        PictureView(PictureBox& box, QWidget& client)
-            : ControlView(box, client)
-            , box_(box)
-        {
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        QWidget* create(QWidget& client) override
         {
             QWidget* widget = nullptr;
-            if (box_.on_click) {
-                button_ = new PictureButton(&client, box_.has_border());
+            if (control().on_click) {
+                button_ = new PictureButton(&client, control().has_border());
                 QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
                     if (learner_may_act())
-                        box_.learner_click();
+                        control().learner_click();
                 });
                 widget = button_;
             } else {
-                label_ = new PictureLabel(&client, box_.has_border());
+                label_ = new PictureLabel(&client, control().has_border());
                 widget = label_;
             }
             QPalette palette = widget->palette();
@@ -146,9 +142,9 @@ namespace {
             }
             // A picture is never changed once made: the same one again (the
             // default thumbnail, pair after pair) is already on the screen.
-            if (box_.Picture() == shown_)
+            if (control().Picture() == shown_)
                 return;
-            shown_ = box_.Picture();
+            shown_ = control().Picture();
             const QPixmap picture = qpixmap(shown_);
             if (button_)
                 button_->set_picture(picture);
@@ -157,7 +153,6 @@ namespace {
         }
 
     private:
-        PictureBox& box_;
         PictureRef shown_;
         PictureButton* button_ = nullptr;
         QLabel* label_ = nullptr;

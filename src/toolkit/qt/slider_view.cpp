@@ -13,38 +13,30 @@ namespace tk::qt {
 
 namespace {
 
-    class SliderView : public ControlView {
+    class SliderView : public ViewOf<Slider, QSlider> {
     public:
-        SliderView(Slider& slider, QWidget& client)
-            : ControlView(slider, client)
-            , slider_(slider)
-        {
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        QSlider* create(QWidget& client) override
         {
-            widget_ = new QSlider(Qt::Horizontal, &client);
-            widget_->setRange(slider_.min(), slider_.max());
-            widget_->setPageStep(16);
-            QObject::connect(widget_, &QSlider::valueChanged, widget_, [this](int value) {
+            auto* slider = new QSlider(Qt::Horizontal, &client);
+            slider->setRange(control().min(), control().max());
+            slider->setPageStep(16);
+            QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) {
                 if (learner_may_act())
-                    slider_.learner_move(value);
+                    control().learner_move(value);
             });
-            return widget_;
+            return slider;
         }
 
         void apply(Property property) override
         {
             if (property == Property::Value)
-                widget_->setValue(slider_.Value());
+                widget()->setValue(control().Value());
             else
                 ControlView::apply(property);
         }
-
-    private:
-        Slider& slider_;
-        QSlider* widget_ = nullptr;
     };
 
 } // namespace

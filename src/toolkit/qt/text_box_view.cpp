@@ -120,18 +120,14 @@ namespace {
         return nullptr;
     }
 
-    class TextBoxView : public ControlView {
+    class TextBoxView : public ViewOf<TextBox, QWidget> {
     public:
-        TextBoxView(TextBox& box, QWidget& client)
-            : ControlView(box, client)
-            , box_(box)
-        {
-        }
+        using ViewOf::ViewOf;
 
     protected:
-        QWidget* make_widget(QWidget& client) override
+        QWidget* create(QWidget& client) override
         {
-            const TextBoxStyle& style = box_.style();
+            const TextBoxStyle& style = control().style();
             QWidget* widget = nullptr;
             if (style.multi_line) {
                 lines_ = new QPlainTextEdit(&client);
@@ -150,7 +146,7 @@ namespace {
                     line_->setAlignment(Qt::AlignCenter);
                 QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
                     if (learner_may_act())
-                        box_.learner_type(text.toStdString());
+                        control().learner_type(text.toStdString());
                 });
                 widget = line_;
             }
@@ -164,7 +160,7 @@ namespace {
                 ControlView::apply(property);
                 return;
             }
-            const QString text = display_text(box_.Text());
+            const QString text = display_text(control().Text());
             if (lines_) {
                 // Emptying an empty box changes nothing the learner could see;
                 // any other text starts again at its top, even the same text.
@@ -187,7 +183,6 @@ namespace {
         QPalette::ColorRole fore_role() const override { return QPalette::Text; }
 
     private:
-        TextBox& box_;
         QPlainTextEdit* lines_ = nullptr;
         QLineEdit* line_ = nullptr;
     };

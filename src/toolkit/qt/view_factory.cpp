@@ -7,34 +7,38 @@
 
 namespace tk::qt {
 
+namespace {
+
+    // Makes the view of the kind of control it visits.
+    class ViewMaker : public ControlVisitor {
+    public:
+        explicit ViewMaker(QWidget& client)
+            : client_(client)
+        {
+        }
+
+        void visit(ListBox& list) override { view = make_list_view(list, client_); }
+        void visit(CommandButton& button) override { view = make_button_view(button, client_); }
+        void visit(Label& label) override { view = make_label_view(label, client_); }
+        void visit(TextBox& box) override { view = make_text_box_view(box, client_); }
+        void visit(PictureBox& box) override { view = make_picture_view(box, client_); }
+        void visit(OptionButton& option) override { view = make_option_view(option, client_); }
+        void visit(Slider& slider) override { view = make_slider_view(slider, client_); }
+
+        std::unique_ptr<ControlView> view;
+
+    private:
+        QWidget& client_;
+    };
+
+} // namespace
+
 std::unique_ptr<ControlView> make_view(Control& control, QWidget& client)
 {
-    std::unique_ptr<ControlView> view;
-    switch (control.kind()) {
-    case Kind::ListBox:
-        view = make_list_view(static_cast<ListBox&>(control), client);
-        break;
-    case Kind::CommandButton:
-        view = make_button_view(static_cast<CommandButton&>(control), client);
-        break;
-    case Kind::Label:
-        view = make_label_view(static_cast<Label&>(control), client);
-        break;
-    case Kind::TextBox:
-        view = make_text_box_view(static_cast<TextBox&>(control), client);
-        break;
-    case Kind::PictureBox:
-        view = make_picture_view(static_cast<PictureBox&>(control), client);
-        break;
-    case Kind::OptionButton:
-        view = make_option_view(static_cast<OptionButton&>(control), client);
-        break;
-    case Kind::Slider:
-        view = make_slider_view(static_cast<Slider&>(control), client);
-        break;
-    }
-    view->start();
-    return view;
+    ViewMaker maker(client);
+    control.accept(maker);
+    maker.view->start();
+    return std::move(maker.view);
 }
 
 } // namespace tk::qt

@@ -4,7 +4,7 @@
 // Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
 //
 // The views of the kinds of control, one per file, and the one factory that
-// picks a control's view by its kind.
+// picks a control's view by its kind (a visitor of the control).
 #pragma once
 
 #include "toolkit/controls.h"
