@@ -55,6 +55,17 @@ stop_xvfb() {
   fi
 }
 
+# use_test_preset NAME: exports the environment the test preset NAME of
+# CMakePresets.json gives the tests (the sanitizers' options, the Qt
+# platform), for a script that runs a test program itself.
+use_test_preset() {
+  local settings setting
+  settings="$(cmake -DPRESET="$1" -P "$root/scripts/preset-environment.cmake")" || return 1
+  while IFS= read -r setting; do
+    export "$setting"
+  done <<<"$settings"
+}
+
 # Builds the checker zol_pack in build/release (the built-in test's build,
 # never given a test source), quietly unless the build fails.
 build_checker() {
