@@ -12,9 +12,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ]; then
 fi
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. stop_xvfb
-# ends it; start_xvfb sets an EXIT trap that does, and a script with a trap
-# of its own calls stop_xvfb from it.
+# Starts Xvfb on a display it picks itself and exports DISPLAY: the one way
+# the scripts and tests start an X server. stop_xvfb ends it; start_xvfb sets
+# an EXIT trap that does, and a script with a trap of its own sets it after
+# start_xvfb and calls stop_xvfb from it.
 # Qt's D-Bus clients (the screen reader's bridge, the desktop's settings) ask
 # for the session bus at start. On an X server without a desktop session
 # there is none, and libdbus would start a bus of its own (dbus-launch,
