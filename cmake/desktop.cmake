@@ -93,7 +93,7 @@ target_compile_definitions(zol_app PRIVATE
 # binding as a resource so that the program reads no file at run time. Stored
 # uncompressed, the translator uses it in place instead of unpacking a copy.
 find_file(ZOL_QTBASE_BG_QM qtbase_bg.qm
-  HINTS /usr/share/qt6/translations "${QT6_INSTALL_PREFIX}/translations"
+  HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}"
   NO_DEFAULT_PATH REQUIRED)
 get_filename_component(zol_translations_dir "${ZOL_QTBASE_BG_QM}" DIRECTORY)
 qt_add_resources(zol_qt zol_qt_translations

@@ -12,9 +12,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ]; then
 fi
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. stop_xvfb
-# ends it; start_xvfb sets an EXIT trap that does, and a script with a trap
-# of its own calls stop_xvfb from it.
+# Starts Xvfb on a display it picks itself and exports DISPLAY: the one way
+# the scripts and tests start an X server. stop_xvfb ends it; start_xvfb sets
+# an EXIT trap that does, and a script with a trap of its own sets it after
+# start_xvfb and calls stop_xvfb from it.
 # Qt's D-Bus clients (the screen reader's bridge, the desktop's settings) ask
 # for the session bus at start. On an X server without a desktop session
 # there is none, and libdbus would start a bus of its own (dbus-launch,
@@ -53,6 +54,17 @@ stop_xvfb() {
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
   fi
+}
+
+# use_test_preset NAME: exports the environment the test preset NAME of
+# CMakePresets.json gives the tests (the sanitizers' options, the Qt
+# platform), for a script that runs a test program itself.
+use_test_preset() {
+  local settings setting
+  settings="$(cmake -DPRESET="$1" -P "$root/scripts/preset-environment.cmake")" || return 1
+  while IFS= read -r setting; do
+    export "$setting"
+  done <<<"$settings"
 }
 
 # Builds the checker zol_pack in build/release (the built-in test's build,

@@ -556,7 +556,7 @@ int main(int argc, char* argv[])
         }
         std::cout << name << '\n'
                   << test->source.version << '\n'
-                  << authoring::menu_name(test->source.content.danni3[0]) << '\n';
+                  << authoring::menu_name(test->source.content.danni3[content::title_item]) << '\n';
         return 0;
     }
     if (command == "generate" && (files.size() == 2 || files.size() == 3)) {

@@ -21,9 +21,13 @@
 namespace authoring {
 
 using content::Content;
+using content::explanation_flags;
 using content::explanation_lists;
+using content::lefts_with_extras;
 using content::max_expressions;
+using content::max_picture_pixels;
 using content::picture_boxes;
+using content::picture_flags;
 
 namespace {
 
@@ -36,13 +40,6 @@ namespace {
     // "в левия израз", "в десния израз"; "left_list", "right_list".
     constexpr std::array<const char*, 2> side_in = { "левия", "десния" };
     constexpr std::array<const char*, 2> list_key = { "left_list", "right_list" };
-
-    // Flags a package holds: explanation flags for left numbers 1 to 41 and
-    // picture flags for 1 to 34, or for every left number when there are more.
-    constexpr int explanation_flags = 41;
-    constexpr int picture_flags = 34;
-    constexpr const char* explanation_heading = "Ima li obqsneniq";
-    constexpr const char* picture_heading = "Utochnenie dali ima grafika - 30 br";
 
     Problem at(const Place& where, std::string message, Severity severity = Severity::refusal)
     {
@@ -217,9 +214,8 @@ namespace {
         {
             Content& c = result_.content;
             const Content builtin = content::builtin_content();
-            c.danni3 = { d_.title.value_or(std::string()), std::to_string(d_.width),
-                std::to_string(d_.left_list[0]), std::to_string(d_.left_list[1]),
-                std::to_string(d_.right_list[0]), std::to_string(d_.right_list[1]) };
+            c.danni3 = content::title_and_layout(
+                d_.title.value_or(std::string()), d_.width, d_.left_list, d_.right_list);
             c.ukazanie = d_.instructions ? with_crlf_lines(*d_.instructions) : builtin.ukazanie;
             check_layout();
 
@@ -275,11 +271,11 @@ namespace {
                             : at(alone[right_side].front()->text_where[right_side], std::move(*message)));
             }
 
-            std::vector<std::string> flags { explanation_heading };
+            std::vector<std::string> flags { content::explanation_flags_heading };
             flags.resize(explanation_flags + 1, "0");
             c.otgowor.assign(explanation_lists + 1, {});
             c.otgowor[0] = std::move(flags);
-            c.spis_graf = { picture_heading };
+            c.spis_graf = { content::picture_flags_heading };
             c.spis_graf.resize(std::max<std::size_t>(picture_flags, c.danni0.size()) + 1, "0");
             c.graphika.assign(picture_boxes + 1, nullptr);
             for (const DraftRow& row : d_.rows)
@@ -380,11 +376,12 @@ namespace {
                 return;
             }
             const int k = left_number_.at(&row);
-            if (k > explanation_lists) {
+            if (k > lefts_with_extras) {
                 problem(at(where,
                     "левият израз на този ред е номер " + std::to_string(k) + " и има " + what
-                        + ", а такива може да имат само левите изрази от 1 до 30 (редовете с двете страни "
-                          "се броят първи): преместете реда по-нагоре"));
+                        + ", а такива може да имат само левите изрази от 1 до "
+                        + std::to_string(lefts_with_extras)
+                        + " (редовете с двете страни се броят първи): преместете реда по-нагоре"));
                 return;
             }
             if (has_explanation && !row.explanation->empty()) {

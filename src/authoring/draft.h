@@ -55,9 +55,9 @@ struct Draft {
     Place instructions_where;
     std::string name; // the package's short name; empty: none given
     std::string version = default_version;
-    int width = 11250; // the layout in twips
-    std::array<int, 2> left_list { 1120, 3135 };
-    std::array<int, 2> right_list { 4360, 4575 };
+    int width = content::default_window_width; // the layout in twips
+    std::array<int, 2> left_list = content::default_left_list;
+    std::array<int, 2> right_list = content::default_right_list;
     std::optional<Place> layout_where;
     std::array<std::optional<Place>, 2> list_where;
     std::vector<DraftRow> rows;

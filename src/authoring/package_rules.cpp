@@ -77,8 +77,9 @@ std::vector<std::string> package_faults(const content::Content& c)
                 faults.push_back("изразът " + in_quotes(text) + " стои два пъти сред " + name);
         }
     }
-    if (c.danni3.size() != 6)
-        faults.push_back("списъкът със заглавието и размерите няма 6 елемента");
+    if (c.danni3.size() != static_cast<std::size_t>(content::title_and_layout_items))
+        faults.push_back("списъкът със заглавието и размерите няма "
+            + std::to_string(content::title_and_layout_items) + " елемента");
     if (c.spis_graf.size() < c.danni0.size() + 1)
         faults.push_back("ляв израз без отметка за картина");
     for (std::size_t k = 1; k < c.spis_graf.size(); ++k) {
@@ -96,7 +97,8 @@ std::vector<std::string> package_faults(const content::Content& c)
         for (std::size_t k = static_cast<std::size_t>(content::explanation_lists) + 1;
              k < c.otgowor[0].size(); ++k)
             if (c.otgowor[0][k] != "0")
-                faults.push_back("отметката за обяснение " + std::to_string(k) + " е вдигната над 30");
+                faults.push_back("отметката за обяснение " + std::to_string(k) + " е вдигната над "
+                    + std::to_string(content::explanation_lists));
     return faults;
 }
 

@@ -43,10 +43,6 @@ using PictureReader = std::function<PictureLoad(const std::string& path)>;
 // The width in pixels of a text in the font the expression lists are shown in.
 using TextMeasure = std::function<int(std::string_view text)>;
 
-// The largest picture side in pixels: its size in twips (15 a pixel) stays
-// within 16 bits.
-inline constexpr int max_picture_pixels = 2184;
-
 // Pictures that fit a common school screen with their window, and that are
 // large enough to be seen; others are warned.
 inline constexpr int screen_pixels_wide = 1280;

@@ -10,6 +10,7 @@
 #include "authoring/syntax.h"
 
 #include "authoring/encoding.h"
+#include "content/package.h"
 
 #include <algorithm>
 #include <array>
@@ -402,8 +403,9 @@ namespace {
             if (!problem && !inside_text(line) && value != std::string_view::npos)
                 problem = Problem { line, lines_.column_of(line, value),
                     "стойността на " + in_quotes(trimmed(text.substr(0, equals)))
-                        + " не може да се прочете: числата се пишат само с цифри, например width = 11250, а "
-                          "текстът — в кавички, например title = \"…\"" };
+                        + " не може да се прочете: числата се пишат само с цифри, например width = "
+                        + std::to_string(content::default_window_width)
+                        + ", а текстът — в кавички, например title = \"…\"" };
             if (!problem)
                 problem = Problem { line, first_column(line),
                     "синтактична грешка, която програмата не може да опише по-точно: "

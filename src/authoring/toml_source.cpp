@@ -8,6 +8,7 @@
 // the rules every test keeps (build.cpp).
 #include "authoring/readers.h"
 #include "authoring/syntax.h"
+#include "content/package.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ namespace {
 
     constexpr int left_side = 0;
     constexpr int right_side = 1;
-    constexpr long long max_twips = 32767;
 
     Place place(const toml::source_region& where)
     {
@@ -155,11 +155,11 @@ namespace {
         std::optional<int> twips_of(const toml::node& node, std::string_view what)
         {
             const auto* value = node.as_integer();
-            if (!value || value->get() <= 0 || value->get() > max_twips) {
+            if (!value || value->get() <= 0 || value->get() > content::max_twips) {
                 problem(at(node.source(),
-                    std::string(what)
-                        + " трябва да е цяло положително число туипове (15 на пиксел), най-много 32767: "
-                          "поправете числото"));
+                    std::string(what) + " трябва да е цяло положително число туипове ("
+                        + std::to_string(tk::twips_per_pixel) + " на пиксел), най-много "
+                        + std::to_string(content::max_twips) + ": поправете числото"));
                 return std::nullopt;
             }
             return static_cast<int>(value->get());
@@ -193,7 +193,8 @@ namespace {
             if (!list || list->size() != 2) {
                 problem(at(node.source(),
                     in_quotes(key) + " трябва да е две числа, [ляв край, ширина]: например "
-                        + std::string(key) + " = [1120, 3135]"));
+                        + std::string(key) + " = [" + std::to_string(content::default_left_list[0]) + ", "
+                        + std::to_string(content::default_left_list[1]) + "]"));
                 return;
             }
             auto edge = twips_of(*list->get(0), "левият край в " + in_quotes(key));

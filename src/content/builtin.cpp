@@ -55,17 +55,11 @@ Content builtin_content()
         "вицеадмирал",
         "адмирал",
     };
-    c.danni3 = {
-        std::string(publisher_address) + " ZOL по ИТ - армейки чинове",
-        "11250",
-        "1120",
-        "3135",
-        "4360",
-        "4575",
-    };
+    c.danni3 = title_and_layout(std::string(publisher_address) + " ZOL по ИТ - армейки чинове",
+        default_window_width, default_left_list, default_right_list);
 
-    std::vector<std::string> flags { "Ima li obqsneniq" };
-    flags.resize(42, "0");
+    std::vector<std::string> flags { explanation_flags_heading };
+    flags.resize(explanation_flags + 1, "0");
     c.otgowor.push_back(std::move(flags));
     for (int k = 1; k <= explanation_lists; ++k) {
         std::vector<std::string> lines { "Otgowor " + std::to_string(k) };
@@ -82,8 +76,8 @@ Content builtin_content()
                  "При оценяване се отчита броя въведени верни комбинации съотнесени към общия \r\n"
                  "брой верни комбинации. Липсата на комбинация се отчита като грешен отговор\r\n";
 
-    c.spis_graf = { "Utochnenie dali ima grafika - 30 br" };
-    c.spis_graf.resize(35, "0");
+    c.spis_graf = { picture_flags_heading };
+    c.spis_graf.resize(picture_flags + 1, "0");
     c.graphika.resize(picture_boxes + 1);
     return c;
 }

@@ -35,6 +35,19 @@ int ItemList::FindFirst(const std::string& text) const
     return found == first_.end() ? -1 : found->second;
 }
 
+std::vector<std::string> title_and_layout(std::string title, int window_width,
+    const std::array<int, 2>& left_list, const std::array<int, 2>& right_list)
+{
+    std::vector<std::string> items(title_and_layout_items);
+    items[title_item] = std::move(title);
+    items[window_width_item] = std::to_string(window_width);
+    items[left_list_left_item] = std::to_string(left_list[0]);
+    items[left_list_width_item] = std::to_string(left_list[1]);
+    items[right_list_left_item] = std::to_string(right_list[0]);
+    items[right_list_width_item] = std::to_string(right_list[1]);
+    return items;
+}
+
 Package::Package(Content content)
     : ukazanie_(std::move(content.ukazanie))
     , spis_graf_(std::move(content.spis_graf))

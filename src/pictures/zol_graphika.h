@@ -4,8 +4,8 @@
 // Room: pictures (src/pictures): the picture window and the thumbnail.
 //
 // The picture window: a fixed-size tool window with no code of its own. It
-// holds the picture store Graphika(1) to Graphika(30), the display box
-// Graphika(0) and the picture flags Spis_graf(0).
+// holds the picture store Graphika(1) to Graphika(content::picture_boxes),
+// the display box Graphika(0) and the picture flags Spis_graf(0).
 #pragma once
 
 #include "content/package.h"

@@ -23,14 +23,6 @@ namespace {
         return left + " – " + right;
     }
 
-    // The items of the test's title-and-layout list Danni(3).
-    constexpr int title_item = 0;
-    constexpr int window_width_item = 1;
-    constexpr int left_list_left_item = 2;
-    constexpr int left_list_width_item = 3;
-    constexpr int right_list_left_item = 4;
-    constexpr int right_list_width_item = 5;
-
 } // namespace
 
 // ---------------------------------------------------------------- numbers kept as text
@@ -61,14 +53,14 @@ void ZOL::Form_Load()
 {
     Correct_Pairs = 0;
     const content::ItemList& title_and_layout = danni_.Danni(3);
-    SetCaption(title_and_layout.List(title_item));
+    SetCaption(title_and_layout.List(content::title_item));
     auto layout
         = [&](int item) { return static_cast<int>(tk::number_from_text(title_and_layout.List(item))); };
-    SetWidth(layout(window_width_item));
-    Slowo[left].SetLeft(layout(left_list_left_item));
-    Slowo[left].SetWidth(layout(left_list_width_item));
-    Slowo[right].SetLeft(layout(right_list_left_item));
-    Slowo[right].SetWidth(layout(right_list_width_item));
+    SetWidth(layout(content::window_width_item));
+    Slowo[left].SetLeft(layout(content::left_list_left_item));
+    Slowo[left].SetWidth(layout(content::left_list_width_item));
+    Slowo[right].SetLeft(layout(content::right_list_left_item));
+    Slowo[right].SetWidth(layout(content::right_list_width_item));
     Prowerka[explanation].SetText(danni_.Ukazanie());
 
     const int nL = danni_.Danni(0).ListCount();
@@ -140,8 +132,8 @@ void ZOL::Show_Remaining()
 
 void ZOL::Update_Evaluate_Button()
 {
-    // 16-bit counters, as designed: a side holds at most 10922 expressions, so
-    // three times a count stays in range.
+    // 16-bit counters, as designed: a side holds at most
+    // content::max_expressions, so three times a count stays in range.
     const auto recorded = static_cast<std::int16_t>(Slowo[pairs].ListCount());
     const auto unpaired = static_cast<std::int16_t>(Slowo[right].ListCount());
     Uprawl[evaluate].SetEnabled(recorded >= static_cast<std::int16_t>(3 * unpaired));
