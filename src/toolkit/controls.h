@@ -9,7 +9,7 @@
 // back through the learner_* calls, which raise the control's handler.
 #pragma once
 
-#include "toolkit/helpers.h"
+#include "toolkit/values.h"
 #include "toolkit/sorted_items.h"
 
 #include <cstdint>

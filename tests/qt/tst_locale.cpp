@@ -8,7 +8,7 @@
 // Bulgarian locale built into the build tree.
 #include "../number_cases.h"
 #include "qt_warnings.h"
-#include "toolkit/helpers.h"
+#include "toolkit/values.h"
 
 #include <QTest>
 

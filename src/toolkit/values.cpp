@@ -3,7 +3,7 @@
 //
 // Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
 
-#include "toolkit/helpers.h"
+#include "toolkit/values.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "named_rows.h"
 #include "number_cases.h"
-#include "toolkit/helpers.h"
+#include "toolkit/values.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 //
 // Room: the window toolkit contract (src/toolkit), standard C++ without Qt.
 //
-// Shared value helpers of the toolkit: numbers from text and back, rounding,
+// The toolkit's values: numbers from text and back, rounding,
 // colours and hexadecimal text. Everything here is pure and allocation-light.
 #pragma once
 
