@@ -9,8 +9,8 @@
 // back through the learner_* calls, which raise the control's handler.
 #pragma once
 
-#include "toolkit/values.h"
 #include "toolkit/sorted_items.h"
+#include "toolkit/values.h"
 
 #include <cstdint>
 #include <functional>
