@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: editor (src/editor): the teacher's editor, its model without a screen.
+//
+// What the editor's form holds: the title, the instructions line by line,
+// the layout in pixels and the table of rows. A form comes from a test
+// source of any format the authoring room reads and is saved as TOML; its
+// checks are the authoring room's own, each message pointing at the cell of
+// the form it is about.
+#pragma once
+
+#include "authoring/draft.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+// Twips in one pixel of the screen a test is laid out for.
+inline constexpr int twips_per_pixel = 15;
+
+// A length of the layout: shown in pixels, kept in twips, so that a length
+// the teacher does not change is saved exactly as it came.
+class Length {
+public:
+    Length() = default;
+    static Length from_twips(int twips)
+    {
+        Length length;
+        length.twips_ = twips;
+        return length;
+    }
+
+    int twips() const { return twips_; }
+    int pixels() const { return twips_ / twips_per_pixel; }
+    // The same number of pixels leaves the twips as they are.
+    void set_pixels(int pixels)
+    {
+        if (pixels != this->pixels())
+            twips_ = pixels * twips_per_pixel;
+    }
+
+    bool operator==(const Length&) const = default;
+
+private:
+    int twips_ = 0;
+};
+
+// An expression list's place in the main window: its left edge and its width.
+struct ListPlace {
+    Length x;
+    Length width;
+    bool operator==(const ListPlace&) const = default;
+};
+
+// Without a layout of its own, a test is shown in the built-in one.
+struct Layout {
+    Length window_width = Length::from_twips(content::default_window_width);
+    ListPlace left_list { Length::from_twips(content::default_left_list[0]),
+        Length::from_twips(content::default_left_list[1]) };
+    ListPlace right_list { Length::from_twips(content::default_right_list[0]),
+        Length::from_twips(content::default_right_list[1]) };
+    bool operator==(const Layout&) const = default;
+};
+
+// One row of the table. A cell that is not there differs from an empty one:
+// the checks tell a side left out from a side written empty.
+struct FormRow {
+    std::optional<std::string> left;
+    std::optional<std::string> right;
+    std::optional<std::vector<std::string>> explanation; // lines
+    std::optional<std::string> picture; // a path relative to the test's folder
+    bool operator==(const FormRow&) const = default;
+};
+
+struct TestForm {
+    std::optional<std::string> title;
+    std::optional<std::vector<std::string>> instructions; // lines; without them the built-in ones
+    Layout layout;
+    std::vector<FormRow> rows;
+    // Kept as they came: the package's name and version, and the pictures a
+    // question bank's export carries inside it.
+    std::string name;
+    std::string version = authoring::default_version;
+    std::map<std::string, std::string> embedded_pictures;
+    bool operator==(const TestForm&) const = default;
+};
+
+TestForm from_draft(const authoring::Draft& draft);
+authoring::Draft to_draft(const TestForm& form);
+
+// The form saved as a TOML test source.
+std::string to_toml(const TestForm& form);
+
+// A test source of any format opened into a form (the format found from the
+// text and the file's name, as zol_pack finds it), or nothing when the
+// source is refused before its rows; the reader's problems are added to
+// problems. The XML formats need a reader handed in.
+std::optional<TestForm> open(std::string_view text, std::string_view path,
+    std::vector<authoring::Problem>& problems, const authoring::ImportOptions& options = {},
+    const authoring::XmlReader& read_xml = {});
+
+// What a message is about in the form.
+enum class Field { test, title, name, version, instructions, layout, row };
+enum class Column { none, left, right, explanation, picture };
+
+struct Cell {
+    Field field = Field::test; // test: the whole test, no one cell
+    int row = -1; // from 0, for Field::row
+    Column column = Column::none; // none: the row as a whole
+    bool operator==(const Cell&) const = default;
+};
+
+struct Message {
+    authoring::Problem problem; // located in the TOML the form saves
+    Cell cell;
+};
+
+// The refusals and warnings the authoring room gives for the TOML the form
+// would save, in its order, each with its cell. Pictures are read through
+// read_picture relative to picture_folder; widths through measure_text.
+std::vector<Message> check(const TestForm& form, const std::string& picture_folder,
+    const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text = {});
+
+// The cell of each line of a TOML text as to_toml writes it (index 0 is
+// line 1).
+std::vector<Cell> cells_of_lines(std::string_view toml);
+
+} // namespace editor
