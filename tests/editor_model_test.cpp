@@ -153,11 +153,18 @@ TEST_P(EditorCheck, NamesTheCell)
     EXPECT_EQ(found->cell.field, c.cell.field);
     EXPECT_EQ(found->cell.row, c.cell.row);
     EXPECT_EQ(found->cell.column, c.cell.column);
+    EXPECT_EQ(found->cell.line, c.cell.line);
 }
 
 const CheckCase check_cases[] = {
     { "duplicate left expression", [](editor::TestForm& f) { f.rows[2].left = "a"; }, "стои два пъти",
         { Field::row, 2, Column::left } },
+    { "duplicate left expression below instructions that hold a table's header",
+        [](editor::TestForm& f) {
+            f.instructions->push_back("[[pair]]");
+            f.rows[2].left = "a";
+        },
+        "стои два пъти", { Field::row, 2, Column::left } },
     { "empty right side", [](editor::TestForm& f) { f.rows[1].right = ""; }, "„right“ е празна",
         { Field::row, 1, Column::right } },
     { "too long title", [](editor::TestForm& f) { f.title = std::string(121, 'x'); }, "заглавието е дълго",
@@ -169,8 +176,10 @@ const CheckCase check_cases[] = {
     { "missing picture", [](editor::TestForm& f) { f.rows[1].picture = "pictures/none.png"; },
         "няма такъв файл", { Field::row, 1, Column::picture } },
     { "explanation line with a line break",
-        [](editor::TestForm& f) { f.rows[1].explanation->push_back("два\nреда"); }, "нов ред",
-        { Field::row, 1, Column::explanation } },
+        [](editor::TestForm& f) {
+            f.rows[1].explanation = std::vector<std::string> { "със \"кавички\", и запетая", "два\nреда" };
+        },
+        "нов ред", { Field::row, 1, Column::explanation, 1 } },
     { "explanation on a row without a left expression", [](editor::TestForm& f) { f.rows[1].left.reset(); },
         "няма ляв израз", { Field::row, 1, Column::explanation } },
     { "row with neither side",

@@ -53,6 +53,27 @@ namespace {
         return line.starts_with(key) && line.substr(key.size()).starts_with(" =");
     }
 
+    // Which of the quoted texts of an explanation's line (explanation = ["…",
+    // "…"]) stands at the column (from 1): from 0, or -1 before the first.
+    int text_at(std::string_view line, int column)
+    {
+        int found = -1;
+        int texts = 0;
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size() && static_cast<int>(i) < column; ++i) {
+            if (quoted) {
+                if (line[i] == '\\')
+                    ++i; // the escaped character
+                else if (line[i] == '"')
+                    quoted = false;
+            } else if (line[i] == '"') {
+                quoted = true;
+                found = texts++;
+            }
+        }
+        return found;
+    }
+
 } // namespace
 
 TestForm from_draft(const authoring::Draft& draft)
@@ -156,6 +177,7 @@ std::vector<Message> check(const TestForm& form, const std::string& picture_fold
     const std::string toml = to_toml(form);
     const authoring::Source source = authoring::read_toml(toml, picture_folder, read_picture, measure_text);
     const std::vector<Cell> cells = cells_of_lines(toml);
+    const std::vector<std::string> lines = lines_of(toml);
     std::vector<Message> messages;
     for (const authoring::Problem& problem : source.problems) {
         // A message about the test as a whole stands at the very start, where
@@ -165,6 +187,8 @@ std::vector<Message> check(const TestForm& form, const std::string& picture_fold
         const bool whole_test = problem.line == 1 && problem.column == 1;
         if (!whole_test && problem.line >= 1 && problem.line <= static_cast<int>(cells.size()))
             cell = cells[static_cast<std::size_t>(problem.line - 1)];
+        if (cell.column == Column::explanation)
+            cell.line = text_at(lines[static_cast<std::size_t>(problem.line - 1)], problem.column);
         messages.push_back({ problem, cell });
     }
     return messages;

@@ -113,6 +113,7 @@ struct Cell {
     Field field = Field::test; // test: the whole test, no one cell
     int row = -1; // from 0, for Field::row
     Column column = Column::none; // none: the row as a whole
+    int line = -1; // from 0, the explanation line; -1: the explanation as a whole
     bool operator==(const Cell&) const = default;
 };
 
