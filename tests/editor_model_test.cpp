@@ -62,15 +62,22 @@ TEST_P(EditorExample, SavedFormOpensAsTheSameFormAndBuildsTheSamePackage)
     const authoring::Source original
         = authoring::read_source(text, example.name, example.options, pictures_folder, fake_picture);
     const authoring::Source rebuilt = authoring::read_toml(saved, pictures_folder, fake_picture);
-    for (const authoring::Problem& p : rebuilt.problems)
-        ADD_FAILURE() << authoring::located("saved.toml", p);
     ASSERT_TRUE(original.ok() && rebuilt.ok());
     zt::expect_same_content(original.content, rebuilt.content);
     EXPECT_EQ(rebuilt.name, original.name);
     EXPECT_EQ(rebuilt.version, original.version);
 
-    // Nothing to say about a sound test.
-    EXPECT_TRUE(editor::check(*form, pictures_folder, fake_picture).empty());
+    // The same warnings (an example may keep a blank on purpose), each of
+    // the saved text's on a cell of the form.
+    const auto said = [](const std::vector<authoring::Problem>& problems) {
+        std::vector<std::string> messages;
+        for (const authoring::Problem& p : problems)
+            messages.push_back(p.message);
+        return messages;
+    };
+    EXPECT_EQ(said(rebuilt.problems), said(original.problems));
+    for (const editor::Message& m : editor::check(*form, pictures_folder, fake_picture))
+        EXPECT_EQ(m.cell.field, Field::row) << m.problem.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EditorExample,

@@ -54,21 +54,29 @@ namespace {
     }
 
     // Which of the quoted texts of an explanation's line (explanation = ["…",
-    // "…"]) stands at the column (from 1): from 0, or -1 before the first.
+    // "…"]) stands at the column (from 1, in characters, as the reader counts
+    // them): from 0, or -1 before the first.
     int text_at(std::string_view line, int column)
     {
         int found = -1;
         int texts = 0;
         bool quoted = false;
-        for (std::size_t i = 0; i < line.size() && static_cast<int>(i) < column; ++i) {
-            if (quoted) {
-                if (line[i] == '\\')
-                    ++i; // the escaped character
-                else if (line[i] == '"')
-                    quoted = false;
-            } else if (line[i] == '"') {
+        bool escaped = false;
+        int at = 0; // the column of the character read
+        for (const char ch : line) {
+            if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80)
+                continue; // the rest of a character of several bytes
+            if (++at > column)
+                break;
+            if (escaped)
+                escaped = false;
+            else if (quoted && ch == '\\')
+                escaped = true;
+            else if (ch == '"' && !quoted) {
                 quoted = true;
                 found = texts++;
+            } else if (ch == '"') {
+                quoted = false;
             }
         }
         return found;
