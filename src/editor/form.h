@@ -21,9 +21,6 @@
 
 namespace editor {
 
-// Twips in one pixel of the screen a test is laid out for.
-inline constexpr int twips_per_pixel = 15;
-
 // A length of the layout: shown in pixels, kept in twips, so that a length
 // the teacher does not change is saved exactly as it came.
 class Length {
@@ -37,12 +34,12 @@ public:
     }
 
     int twips() const { return twips_; }
-    int pixels() const { return twips_ / twips_per_pixel; }
+    int pixels() const { return twips_ / tk::twips_per_pixel; }
     // The same number of pixels leaves the twips as they are.
     void set_pixels(int pixels)
     {
         if (pixels != this->pixels())
-            twips_ = pixels * twips_per_pixel;
+            twips_ = pixels * tk::twips_per_pixel;
     }
 
     bool operator==(const Length&) const = default;
