@@ -142,7 +142,7 @@ std::vector<Cell> cells_of_lines(std::string_view toml)
 {
     // The writer puts each key on a line of its own, in quotes that escape
     // every quote inside; only the instructions run over several lines,
-    // up to the first three quotes after their first line.
+    // from the line of their key to the next line that holds three quotes.
     std::vector<Cell> cells;
     Cell section; // the table the lines stand in
     bool in_instructions = false;
@@ -171,8 +171,8 @@ std::vector<Cell> cells_of_lines(std::string_view toml)
             for (const auto& [key, field] : keys)
                 if (starts_key(line, key))
                     cell.field = field;
-            in_instructions = cell.field == Field::instructions
-                && line.find("\"\"\"", line.find("\"\"\"") + 3) == std::string::npos;
+            // The writer opens them with three quotes and a line break.
+            in_instructions = cell.field == Field::instructions;
         }
         cells.push_back(cell);
     }
