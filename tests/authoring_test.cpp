@@ -244,6 +244,8 @@ std::vector<Broken> broken_files()
             "непознат ключ „height“ в [layout]: тук може да стоят само „width“, „left_list“, „right_list“" },
         { "package name with capitals and blanks", "name = \"Автори и творби\"\n" + head + one_pair, 1,
             "името „Автори и творби“ не става за име на пакет" },
+        { "package name the editor's program takes", "name = \"editor\"\n" + head + one_pair, 1,
+            "името „editor“ е запазено за редактора на тестове (програмата zol-editor)" },
         { "version that does not begin with a digit", "version = \"v2\"\n" + head + one_pair, 1,
             "версията „v2“ не става за версия на пакет" },
         { "pair written as a plain table", head + "[pair]\nleft = \"a\"\nright = \"b\"\n", 2,

@@ -24,6 +24,7 @@
 // sort keys of the expressions are made here too, so that the program need
 // not load ICU's collation data to sort them.
 #include "authoring/draft.h"
+#include "authoring/qt/pictures.h"
 #include "authoring/questions.h"
 #include "authoring/source.h"
 #include "authoring/xml/qti_source.h"
@@ -31,13 +32,7 @@
 #include "collation/bulgarian.h"
 #include "content/packed.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -69,72 +64,8 @@ extern "C" const char* __lsan_default_options()
 
 namespace {
 
-// A picture as the program shows it, decoded from a file or from bytes.
-authoring::PictureLoad decoded_picture(QImageReader& reader)
-{
-    // The format the file's content shows, whatever its name says.
-    QByteArray format = reader.format().toLower();
-    if (format == "jpg")
-        format = "jpeg";
-    const int frames = reader.imageCount();
-    const QImage image = reader.read();
-    if (image.isNull())
-        return { nullptr,
-            "не е картина, която програмата може да покаже (PNG, JPEG, BMP или GIF): запишете я в един от "
-            "тези формати" };
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    auto picture = std::make_shared<tk::Picture>();
-    picture->pixel_width = argb.width();
-    picture->pixel_height = argb.height();
-    picture->width_twips = argb.width() * tk::twips_per_pixel;
-    picture->height_twips = argb.height() * tk::twips_per_pixel;
-    picture->pixels.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        picture->pixels.insert(picture->pixels.end(), row, row + argb.width());
-    }
-    return { std::move(picture), {}, format.toStdString(), std::max(frames, 1) };
-}
-
-authoring::PictureLoad read_picture(const std::string& path)
-{
-    const QString name = QString::fromStdString(path);
-    if (!QFileInfo(name).isFile())
-        return { nullptr,
-            "няма такъв файл (търсен е " + authoring::in_quotes(path) + "): проверете името и папката му" };
-    QImageReader reader(name);
-    return decoded_picture(reader);
-}
-
-authoring::PictureLoad picture_from_bytes(const std::string& bytes)
-{
-    QByteArray data = QByteArray::fromStdString(bytes);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return decoded_picture(reader);
-}
-
 // Qt's messages are not the teacher's: the checker prints its own.
 void no_qt_messages(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-// The width in pixels of a text in the font the expression lists are shown
-// in: the main window's design font, which its lists take (Times New Roman,
-// 12 points; src/run/zol.cpp), found as the program finds it (fontconfig
-// gives Liberation Serif on a machine with fonts-liberation2), at 96 dots an
-// inch, the 15 twips a pixel of the layout. Qt's offscreen platform gives
-// that whatever display the build runs on.
-int text_width(std::string_view text)
-{
-    static const QFontMetrics metrics = [] {
-        const tk::Font design { "Times New Roman", 12.0, false };
-        QFont font(QString::fromStdString(design.name));
-        font.setPointSizeF(design.size);
-        font.setBold(design.bold);
-        return QFontMetrics(font);
-    }();
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
 
 // A test source as read and checked, with the draft it was built from.
 struct Checked {
@@ -270,18 +201,12 @@ std::optional<Checked> checked(const std::string& file, bool strict, const autho
         result.draft = *draft;
         // Pictures the source carries are decoded from its bytes, under the
         // path the builder looks them up by.
-        std::map<std::string, const std::string*> inside;
-        for (const auto& [name, bytes] : result.draft.embedded_pictures) {
-            const std::string path
-                = (std::filesystem::path(picture_folder) / name).lexically_normal().string();
-            inside.emplace(path, &bytes);
+        for (const auto& [path, bytes] :
+            authoring::qt::embedded_paths(picture_folder, result.draft.embedded_pictures))
             result.embedded_paths.insert(path);
-        }
-        const auto read = [&](const std::string& path) {
-            const auto found = inside.find(path);
-            return found == inside.end() ? read_picture(path) : picture_from_bytes(*found->second);
-        };
-        authoring::build(std::move(*draft), test, picture_folder, read, text_width);
+        authoring::build(std::move(*draft), test, picture_folder,
+            authoring::qt::picture_reader(picture_folder, result.draft.embedded_pictures),
+            authoring::qt::text_width);
     }
     for (authoring::Problem& problem : test.problems) {
         if (strict)

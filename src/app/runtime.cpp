@@ -14,7 +14,10 @@ namespace app {
 
 Runtime::ProgramStyle::ProgramStyle()
 {
-    QApplication::setStyle(tk::qt::program_style());
+    // A second runtime in one process (the teacher's preview, made again
+    // after each change) keeps the style the first one set.
+    if (!tk::qt::is_program_style(QApplication::style()))
+        QApplication::setStyle(tk::qt::program_style());
 }
 
 Runtime::Runtime()

@@ -43,6 +43,7 @@ public:
     tk::Application& application() { return application_; }
     run::Program& program() { return program_; }
     const tk::qt::Binding& binding() const { return binding_; }
+    tk::qt::Binding& binding() { return binding_; }
 
 private:
     // Puts the application in the program's style before any widget is made.

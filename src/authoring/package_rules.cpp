@@ -38,7 +38,7 @@ bool is_package_name(std::string_view name)
     const auto allowed
         = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'; };
     return !name.empty() && name.size() <= 50 && name.front() != '-' && name.back() != '-'
-        && std::all_of(name.begin(), name.end(), allowed);
+        && std::all_of(name.begin(), name.end(), allowed) && name != reserved_package_name;
 }
 
 std::string menu_name(std::string_view title)

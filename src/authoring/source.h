@@ -88,7 +88,10 @@ std::string summary(const Source& source);
 
 // True for a name a package and its program can carry: lower-case Latin
 // letters, digits and hyphens, beginning with a letter or digit.
+// The teacher's editor is the program zol-editor: no test's package takes
+// its name.
 bool is_package_name(std::string_view name);
+inline constexpr std::string_view reserved_package_name = "editor";
 
 // The name of a test's program in the desktop's menu: its title without a
 // web address in front ("www.example.org ZOL по история" gives "ZOL по история").

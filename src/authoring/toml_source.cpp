@@ -126,6 +126,11 @@ namespace {
                     if (auto name = text_of(node, "name")) {
                         if (is_package_name(*name))
                             draft_.name = std::move(*name);
+                        else if (*name == reserved_package_name)
+                            problem(at(node.source(),
+                                "името " + in_quotes(*name)
+                                    + " е запазено за редактора на тестове (програмата zol-editor): изберете "
+                                      "друго, например name = \"avtori-i-tvorbi\""));
                         else
                             problem(at(node.source(),
                                 "името " + in_quotes(*name)

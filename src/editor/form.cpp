@@ -179,11 +179,11 @@ std::vector<Cell> cells_of_lines(std::string_view toml)
     return cells;
 }
 
-std::vector<Message> check(const TestForm& form, const std::string& picture_folder,
+Review review(const TestForm& form, const std::string& picture_folder,
     const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text)
 {
     const std::string toml = to_toml(form);
-    const authoring::Source source = authoring::read_toml(toml, picture_folder, read_picture, measure_text);
+    authoring::Source source = authoring::read_toml(toml, picture_folder, read_picture, measure_text);
     const std::vector<Cell> cells = cells_of_lines(toml);
     const std::vector<std::string> lines = lines_of(toml);
     std::vector<Message> messages;
@@ -199,7 +199,16 @@ std::vector<Message> check(const TestForm& form, const std::string& picture_fold
             cell.line = text_at(lines[static_cast<std::size_t>(problem.line - 1)], problem.column);
         messages.push_back({ problem, cell });
     }
-    return messages;
+    std::shared_ptr<const content::Package> package;
+    if (source.ok())
+        package = std::make_shared<const content::Package>(std::move(source.content));
+    return { std::move(messages), std::move(package) };
+}
+
+std::vector<Message> check(const TestForm& form, const std::string& picture_folder,
+    const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text)
+{
+    return review(form, picture_folder, read_picture, measure_text).messages;
 }
 
 } // namespace editor

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,9 +120,19 @@ struct Message {
     Cell cell;
 };
 
-// The refusals and warnings the authoring room gives for the TOML the form
-// would save, in its order, each with its cell. Pictures are read through
-// read_picture relative to picture_folder; widths through measure_text.
+// What the authoring room makes of the TOML the form would save: its
+// refusals and warnings, in its order, each with its cell, and the package
+// the program would carry (null after a refusal).
+struct Review {
+    std::vector<Message> messages;
+    std::shared_ptr<const content::Package> package;
+};
+
+// Pictures are read through read_picture relative to picture_folder; widths
+// through measure_text.
+Review review(const TestForm& form, const std::string& picture_folder,
+    const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text = {});
+// The messages of review() alone.
 std::vector<Message> check(const TestForm& form, const std::string& picture_folder,
     const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text = {});
 

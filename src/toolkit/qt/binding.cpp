@@ -35,10 +35,11 @@ Binding::~Binding()
 void Binding::window_shown(Window& window)
 {
     WindowView*& view = views_[&window];
+    QWidget* const host = host_ ? host_(window) : nullptr;
     if (!view)
-        view = new WindowView(window);
+        view = new WindowView(window, host);
     view->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    if (!host && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         view->raise();
         view->activateWindow();
     }
@@ -64,7 +65,10 @@ void Binding::window_closed(Window& window)
 
 void Binding::ended()
 {
-    QCoreApplication::quit();
+    if (on_ended_)
+        on_ended_();
+    else
+        QCoreApplication::quit();
 }
 
 QWidget* Binding::view_of(const Window& window) const

@@ -12,6 +12,7 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/window.h"
 
+#include <functional>
 #include <map>
 
 class QWidget;
@@ -30,6 +31,14 @@ public:
     void window_closed(Window& window) override;
     void ended() override;
 
+    // Where the views of windows go: a widget to show a window inside, as a
+    // part of another program's window (the teacher's preview), or null for
+    // a window of its own. A window shown inside another is not raised.
+    using Host = std::function<QWidget*(const Window& window)>;
+    void set_host(Host host) { host_ = std::move(host); }
+    // What the end of the application does; without it, Qt's event loop quits.
+    void set_on_ended(std::function<void()> on_ended) { on_ended_ = std::move(on_ended); }
+
     // The Qt window showing a contract window, null before it was first shown.
     QWidget* view_of(const Window& window) const;
     // The widget showing a control, null while it has none.
@@ -38,6 +47,8 @@ public:
 private:
     Application& application_;
     std::map<const Window*, WindowView*> views_;
+    Host host_;
+    std::function<void()> on_ended_;
 };
 
 } // namespace tk::qt

@@ -97,6 +97,11 @@ QStyle* program_style()
     return new ProgramStyle;
 }
 
+bool is_program_style(const QStyle* style)
+{
+    return dynamic_cast<const ProgramStyle*>(style) != nullptr;
+}
+
 QPalette program_palette()
 {
     static const QPalette palette = [] {

@@ -19,6 +19,8 @@ namespace tk::qt {
 // code: loading it from an image file would bring in every image format
 // plugin at start-up for an arrow that two menu commands never need.
 QStyle* program_style();
+// True for a style program_style() made.
+bool is_program_style(const QStyle* style);
 
 // The colours of everything the program does not colour itself: Fusion's own
 // light palette, every role of every group set, so nothing of the desktop's

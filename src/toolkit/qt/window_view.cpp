@@ -37,13 +37,14 @@ namespace {
 
 } // namespace
 
-WindowView::WindowView(Window& window)
-    : window_(window)
+WindowView::WindowView(Window& window, QWidget* host)
+    : QMainWindow(host)
+    , window_(window)
     , menu_(window, *this)
 {
     const WindowDesign& design = window.design();
-    Qt::WindowFlags flags = design.tool_window ? Qt::Tool : Qt::Window;
-    if (design.fixed_border)
+    Qt::WindowFlags flags = host ? Qt::Widget : design.tool_window ? Qt::Tool : Qt::Window;
+    if (design.fixed_border && !host)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
@@ -85,7 +86,7 @@ WindowView::WindowView(Window& window)
     for (WindowProperty p : { WindowProperty::Caption, WindowProperty::BackColor, WindowProperty::Font,
              WindowProperty::Menu, WindowProperty::Size })
         changed(p);
-    if (design.centred)
+    if (design.centred && !host)
         centre();
 }
 

@@ -21,7 +21,9 @@ namespace tk::qt {
 
 class WindowView : public QMainWindow, public WindowObserver {
 public:
-    explicit WindowView(Window& window);
+    // host: a widget to show the window inside, as a part of another window
+    // (the teacher's preview); null for a window of its own.
+    explicit WindowView(Window& window, QWidget* host = nullptr);
     ~WindowView() override;
 
     // Stops observing the window and its controls.

@@ -1,0 +1,576 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: editor (src/editor/qt).
+#include "editor/qt/editor_window.h"
+
+#include "authoring/problem.h"
+#include "authoring/qt/pictures.h"
+#include "authoring/xml/readers.h"
+#include "editor/qt/message_list.h"
+#include "editor/qt/preview.h"
+#include "editor/qt/rows_table.h"
+#include "toolkit/qt/translation.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace editor::qt {
+
+namespace {
+
+    QString qstr(const std::string& text)
+    {
+        return QString::fromStdString(text);
+    }
+
+    QString counted(int n, const char* one, const char* many)
+    {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    }
+
+    std::vector<std::string> lines_of(const QString& text)
+    {
+        std::vector<std::string> lines;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            lines.push_back(line.toStdString());
+        return lines;
+    }
+
+    QString joined(const std::vector<std::string>& lines)
+    {
+        QStringList list;
+        for (const std::string& line : lines)
+            list << qstr(line);
+        return list.join(QLatin1Char('\n'));
+    }
+
+    // A path relative to the folder `from` taken relative to the folder `to`
+    // (absolute when there is no way between them).
+    std::string moved(
+        const std::string& path, const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        const std::filesystem::path file = std::filesystem::path(path).is_absolute()
+            ? std::filesystem::path(path)
+            : (from / path).lexically_normal();
+        const std::filesystem::path relative = file.lexically_relative(to);
+        return (relative.empty() ? file : relative).generic_string();
+    }
+
+} // namespace
+
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , qt_texts_(std::make_unique<tk::qt::QtTextsInBulgarian>())
+    , refresh_timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("editor"));
+    setAccessibleName(QStringLiteral("Редактор на тестове ZOL"));
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(make_form());
+
+    auto* side = new QWidget(splitter);
+    auto* side_layout = new QVBoxLayout(side);
+    auto* heading = new QLabel(QStringLiteral("&Съобщения на проверката"), side);
+    summary_ = new QLabel(side);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    messages_ = new MessageList(side);
+    heading->setBuddy(messages_);
+    side_layout->addWidget(heading);
+    side_layout->addWidget(summary_);
+    side_layout->addWidget(messages_, 1);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+    resize(1100, 700);
+
+    preview_ = new Preview(this);
+    refresh_timer_->setSingleShot(true);
+    refresh_timer_->setInterval(0);
+    connect(refresh_timer_, &QTimer::timeout, this, &EditorWindow::refresh);
+    rows_->on_changed = [this] { form_changed(); };
+    messages_->on_chosen = [this](const Cell& cell) { select(cell); };
+    make_menus();
+    setWindowModified(false);
+    new_test();
+}
+
+EditorWindow::~EditorWindow()
+{
+    if (packaging_)
+        packaging_->disconnect(this);
+}
+
+QWidget* EditorWindow::make_form()
+{
+    auto* form = new QWidget(this);
+    auto* layout = new QVBoxLayout(form);
+    auto* fields = new QFormLayout;
+    title_ = new QLineEdit(form);
+    title_->setObjectName(QStringLiteral("title"));
+    title_->setAccessibleName(QStringLiteral("Заглавие"));
+    title_->setPlaceholderText(QStringLiteral("напр. ZOL по история – владетели и събития"));
+    instructions_ = new QPlainTextEdit(form);
+    instructions_->setObjectName(QStringLiteral("instructions"));
+    instructions_->setAccessibleName(QStringLiteral("Указание"));
+    instructions_->setAccessibleDescription(
+        QStringLiteral("Празно: указанието на програмата по подразбиране."));
+    instructions_->setPlaceholderText(QStringLiteral("Празно: указанието на програмата по подразбиране."));
+    instructions_->setTabChangesFocus(true);
+    instructions_->setFixedHeight(5 * instructions_->fontMetrics().height() + 12);
+    name_ = new QLineEdit(form);
+    name_->setObjectName(QStringLiteral("name"));
+    name_->setAccessibleName(QStringLiteral("Име на пакета"));
+    name_->setPlaceholderText(
+        QStringLiteral("малки латински букви, цифри и тирета, напр. istoria-vladeteli"));
+    version_ = new QLineEdit(form);
+    version_->setObjectName(QStringLiteral("version"));
+    version_->setAccessibleName(QStringLiteral("Версия"));
+    fields->addRow(QStringLiteral("&Заглавие:"), title_);
+    fields->addRow(QStringLiteral("&Указание:"), instructions_);
+    auto* package_row = new QHBoxLayout;
+    package_row->addWidget(name_, 3);
+    auto* version_label = new QLabel(QStringLiteral("&Версия:"), form);
+    version_label->setBuddy(version_);
+    package_row->addWidget(version_label);
+    package_row->addWidget(version_, 1);
+    fields->addRow(QStringLiteral("&Име на пакета:"), package_row);
+    if (auto* label = qobject_cast<QLabel*>(fields->labelForField(package_row)))
+        label->setBuddy(name_);
+
+    // The layout in pixels: the window's width, and each list's left edge and width.
+    auto* layout_row = new QHBoxLayout;
+    const char* names[] = { "Ширина на прозореца", "Ляв списък: отляво", "Ляв списък: ширина",
+        "Десен списък: отляво", "Десен списък: ширина" };
+    const char* labels[] = { "&Прозорец", "&Ляв списък", nullptr, "&Десен списък", nullptr };
+    for (std::size_t k = 0; k < layout_.size(); ++k) {
+        auto* spin = new QSpinBox(form);
+        spin->setObjectName(QStringLiteral("layout%1").arg(k));
+        spin->setRange(0, content::max_twips / tk::twips_per_pixel);
+        spin->setSuffix(QStringLiteral(" px"));
+        spin->setAccessibleName(QString::fromUtf8(names[k]) + QStringLiteral(", в пиксели"));
+        spin->setToolTip(spin->accessibleName());
+        if (labels[k]) {
+            auto* label = new QLabel(QString::fromUtf8(labels[k]) + QLatin1Char(':'), form);
+            label->setBuddy(spin);
+            layout_row->addWidget(label);
+        }
+        layout_row->addWidget(spin);
+        layout_[k] = spin;
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            if (showing_)
+                return;
+            Layout& l = form_.layout;
+            Length* lengths[] = { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x,
+                &l.right_list.width };
+            for (std::size_t i = 0; i < layout_.size(); ++i)
+                lengths[i]->set_pixels(layout_[i]->value());
+            form_changed();
+        });
+    }
+    layout_row->addStretch();
+    fields->addRow(QStringLiteral("Оформление:"), layout_row);
+    layout->addLayout(fields);
+
+    auto* rows_label
+        = new QLabel(QStringLiteral("&Редове (Ctrl+Enter: нов ред, Ctrl+V: поставяне от таблица):"), form);
+    rows_ = new RowsTable(pictures_, form);
+    rows_label->setBuddy(rows_);
+    layout->addWidget(rows_label);
+    layout->addWidget(rows_, 1);
+
+    connect(title_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (showing_)
+            return;
+        form_.title = text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
+        form_changed();
+    });
+    connect(instructions_, &QPlainTextEdit::textChanged, this, [this] {
+        if (showing_)
+            return;
+        const QString text = instructions_->toPlainText();
+        form_.instructions = text.isEmpty() ? std::nullopt : std::optional(lines_of(text));
+        form_changed();
+    });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (showing_)
+            return;
+        form_.name = text.toStdString();
+        form_changed();
+    });
+    connect(version_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (showing_)
+            return;
+        form_.version = text.toStdString();
+        form_changed();
+    });
+    return form;
+}
+
+void EditorWindow::make_menus()
+{
+    const auto add = [this](QMenu* menu, const QString& text, QList<QKeySequence> keys, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    add(file, QStringLiteral("&Нов тест"), { QKeySequence::New }, [this] {
+        if (may_leave())
+            new_test();
+    });
+    add(file, QStringLiteral("&Отваряне…"), { QKeySequence::Open }, [this] { open(); });
+    add(file, QStringLiteral("&Запис"), { QKeySequence::Save }, [this] { save(); });
+    add(file, QStringLiteral("Запис &като…"), { QKeySequence(QStringLiteral("Ctrl+Shift+S")) },
+        [this] { save_as(); });
+    file->addSeparator();
+    add(file, QStringLiteral("&Пакет"), {}, [this] { package(); });
+    file->addSeparator();
+    add(file, QStringLiteral("&Изход"), { QKeySequence::Quit }, [this] { close(); });
+
+    QMenu* rows = menuBar()->addMenu(QStringLiteral("&Редове"));
+    add(rows, QStringLiteral("&Нов ред"),
+        { QKeySequence(QStringLiteral("Ctrl+Return")), QKeySequence(QStringLiteral("Ctrl+Enter")) },
+        [this] { rows_->add_row(); });
+    add(rows, QStringLiteral("&Премахване на реда"), { QKeySequence(QStringLiteral("Ctrl+Delete")) },
+        [this] { rows_->remove_row(); });
+    add(rows, QStringLiteral("Ред наго&ре"), { QKeySequence(QStringLiteral("Alt+Up")) },
+        [this] { rows_->move_row(-1); });
+    add(rows, QStringLiteral("Ред надо&лу"), { QKeySequence(QStringLiteral("Alt+Down")) },
+        [this] { rows_->move_row(1); });
+    rows->addSeparator();
+    add(rows, QStringLiteral("П&оставяне от таблица"), { QKeySequence(QStringLiteral("Ctrl+Shift+V")) },
+        [this] { rows_->paste(); });
+    add(rows, QStringLiteral("&Картина на реда…"), { QKeySequence(QStringLiteral("Ctrl+Shift+K")) },
+        [this] { rows_->choose_picture(); });
+    add(rows, QStringLiteral("&Без картина"), {}, [this] { rows_->clear_picture(); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Изглед"));
+    add(view, QStringLiteral("&Преглед на прозореца на ученика"), { QKeySequence(QStringLiteral("F5")) },
+        [this] {
+            preview_->show();
+            preview_->raise();
+            preview_->activateWindow();
+        });
+    add(view, QStringLiteral("&Съобщения"), { QKeySequence(QStringLiteral("F6")) },
+        [this] { messages_->setFocus(Qt::ShortcutFocusReason); });
+}
+
+void EditorWindow::new_test()
+{
+    form_ = TestForm {};
+    form_.rows.resize(1);
+    original_.clear();
+    pictures_.set_embedded(".", {});
+    folder_.clear();
+    set_file({});
+    show_form();
+    setWindowModified(false);
+    title_->setFocus(Qt::OtherFocusReason);
+}
+
+bool EditorWindow::open_file(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Отваряне"),
+            QStringLiteral("Файлът %1 не може да се отвори: проверете името му и правата за четене.")
+                .arg(path));
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    const std::string text = bytes.toStdString();
+    const std::string file = path.toStdString();
+    const authoring::Format format = authoring::format_of(text, file);
+    authoring::ImportOptions options;
+    // A sheet has no title: the file's name stands for it until one is written.
+    if (format == authoring::Format::csv)
+        options.title = QFileInfo(path).completeBaseName().toStdString();
+    std::vector<authoring::Problem> problems;
+    std::optional<TestForm> opened = editor::open(text, file, problems, options, authoring::xml::read_xml);
+    if (!opened) {
+        QStringList lines;
+        for (const authoring::Problem& problem : problems)
+            lines << qstr(authoring::located(file, problem));
+        QMessageBox::warning(this, QStringLiteral("Отваряне"),
+            QStringLiteral("Файлът не може да се отвори като тест:\n\n") + lines.join(QLatin1Char('\n')));
+        return false;
+    }
+    form_ = std::move(*opened);
+    folder_ = QFileInfo(path).absolutePath().toStdString();
+    pictures_.set_embedded(folder_, form_.embedded_pictures);
+    if (format == authoring::Format::toml) {
+        original_ = text;
+        set_file(QFileInfo(path).absoluteFilePath());
+    } else {
+        // Saved as TOML beside it, under the name the teacher chooses.
+        original_.clear();
+        set_file({});
+    }
+    show_form();
+    setWindowModified(false);
+    return true;
+}
+
+bool EditorWindow::save_to(const QString& path)
+{
+    const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
+    TestForm saved = form_;
+    const std::filesystem::path from
+        = folder_.empty() ? std::filesystem::current_path() : std::filesystem::path(folder_);
+    // Pictures a source carried inside it become files beside the test.
+    const std::string pictures_folder = QFileInfo(path).completeBaseName().toStdString() + "-pictures";
+    for (FormRow& row : saved.rows) {
+        if (!row.picture)
+            continue;
+        if (const auto inside = saved.embedded_pictures.find(*row.picture);
+            inside != saved.embedded_pictures.end()) {
+            const std::filesystem::path name = std::filesystem::path(*row.picture).filename();
+            std::error_code error;
+            std::filesystem::create_directories(folder / pictures_folder, error);
+            QSaveFile picture(QString::fromStdString((folder / pictures_folder / name).string()));
+            if (error || !picture.open(QIODevice::WriteOnly)
+                || picture.write(inside->second.data(), static_cast<qint64>(inside->second.size()))
+                    != static_cast<qint64>(inside->second.size())
+                || !picture.commit()) {
+                QMessageBox::warning(this, QStringLiteral("Запис"),
+                    QStringLiteral("Картината %1 не може да се запише в %2: проверете мястото и правата.")
+                        .arg(qstr(name.string()), qstr((folder / pictures_folder).string())));
+                return false;
+            }
+            row.picture = pictures_folder + "/" + name.generic_string();
+        } else {
+            row.picture = moved(*row.picture, from, folder);
+        }
+    }
+    saved.embedded_pictures.clear();
+    const std::string text = to_toml(saved);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !out.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Запис"),
+            QStringLiteral("Тестът не може да се запише в %1: проверете папката и правата за писане.")
+                .arg(path));
+        return false;
+    }
+    form_ = std::move(saved);
+    original_ = text;
+    folder_ = folder.string();
+    pictures_.set_embedded(folder_, {});
+    set_file(QFileInfo(path).absoluteFilePath());
+    show_form();
+    setWindowModified(false);
+    statusBar()->showMessage(QStringLiteral("Записано: %1").arg(file_), 5000);
+    return true;
+}
+
+bool EditorWindow::save()
+{
+    return file_.isEmpty() ? save_as() : save_to(file_);
+}
+
+bool EditorWindow::save_as()
+{
+    QString suggested = file_;
+    if (suggested.isEmpty())
+        suggested = QDir(folder_.empty() ? QDir::currentPath() : qstr(folder_))
+                        .filePath(QStringLiteral("test.toml"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Запис на теста"), suggested, QStringLiteral("Тестове в TOML (*.toml)"));
+    if (path.isEmpty())
+        return false;
+    return save_to(path.endsWith(QStringLiteral(".toml")) ? path : path + QStringLiteral(".toml"));
+}
+
+void EditorWindow::open()
+{
+    if (!may_leave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Отваряне на тест"),
+        folder_.empty() ? QDir::currentPath() : qstr(folder_),
+        QStringLiteral("Тестове (*.toml *.csv *.tsv *.txt *.gift *.xml);;Всички файлове (*)"));
+    if (!path.isEmpty())
+        open_file(path);
+}
+
+bool EditorWindow::may_leave()
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(this, QStringLiteral("Незаписани промени"),
+        QStringLiteral("Тестът има незаписани промени. Да се запишат ли?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
+void EditorWindow::set_file(const QString& file)
+{
+    file_ = file;
+    setWindowTitle((file_.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file_).fileName())
+        + QStringLiteral("[*] – Редактор на тестове ZOL"));
+}
+
+std::string EditorWindow::picture_folder() const
+{
+    return folder_.empty() ? "." : folder_;
+}
+
+void EditorWindow::show_form()
+{
+    showing_ = true;
+    title_->setText(qstr(form_.title.value_or("")));
+    instructions_->setPlainText(form_.instructions ? joined(*form_.instructions) : QString());
+    name_->setText(qstr(form_.name));
+    version_->setText(qstr(form_.version));
+    const Layout& l = form_.layout;
+    const Length* lengths[]
+        = { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x, &l.right_list.width };
+    for (std::size_t k = 0; k < layout_.size(); ++k)
+        layout_[k]->setValue(lengths[k]->pixels());
+    showing_ = false;
+    rows_->set_picture_folder(picture_folder());
+    rows_->set_rows(form_.rows);
+    refresh();
+}
+
+void EditorWindow::form_changed()
+{
+    form_.rows = rows_->rows();
+    setWindowModified(true);
+    refresh_timer_->start();
+}
+
+void EditorWindow::refresh()
+{
+    refresh_timer_->stop();
+    form_.rows = rows_->rows();
+    Review review = editor::review(form_, picture_folder(), pictures_.reader(), authoring::qt::text_width);
+    int refusals = 0;
+    for (const Message& message : review.messages)
+        refusals += message.problem.severity == authoring::Severity::refusal;
+    const int warnings = static_cast<int>(review.messages.size()) - refusals;
+    summary_->setText(counted(static_cast<int>(form_.rows.size()), "ред", "реда") + QStringLiteral(" · ")
+        + counted(refusals, "грешка", "грешки") + QStringLiteral(" · ")
+        + counted(warnings, "предупреждение", "предупреждения"));
+    messages_->set_messages(std::move(review.messages));
+    preview_->show_package(std::move(review.package));
+}
+
+void EditorWindow::select(const Cell& cell)
+{
+    switch (cell.field) {
+    case Field::title:
+        title_->setFocus(Qt::OtherFocusReason);
+        title_->selectAll();
+        break;
+    case Field::name:
+        name_->setFocus(Qt::OtherFocusReason);
+        break;
+    case Field::version:
+        version_->setFocus(Qt::OtherFocusReason);
+        break;
+    case Field::instructions:
+        instructions_->setFocus(Qt::OtherFocusReason);
+        break;
+    case Field::layout:
+        layout_[0]->setFocus(Qt::OtherFocusReason);
+        break;
+    case Field::row:
+        rows_->select_cell(cell.row, cell.column, cell.line);
+        break;
+    case Field::test:
+        break;
+    }
+}
+
+void EditorWindow::package()
+{
+    if (packaging_)
+        return;
+    if ((file_.isEmpty() || isWindowModified()) && !save())
+        return;
+    const QString root = QStringLiteral(ZOL_SOURCE_DIR);
+    const QString script = QDir(root).filePath(QStringLiteral("scripts/package"));
+    if (!QFileInfo(script).isExecutable()) {
+        QMessageBox::information(this, QStringLiteral("Пакет"),
+            QStringLiteral(
+                "Пакетът се прави в папката на проекта ZOL с командата\n\n    scripts/package %1\n\n"
+                "Тук тя не е намерена (търсена е %2).")
+                .arg(file_, script));
+        return;
+    }
+    packaging_ = new QProcess(this);
+    packaging_->setWorkingDirectory(root);
+    packaging_->setProcessChannelMode(QProcess::MergedChannels);
+    statusBar()->showMessage(QStringLiteral("Пакетът се прави… (първия път това трае няколко минути)"));
+    connect(packaging_, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
+        const QString output = QString::fromUtf8(packaging_->readAll());
+        packaging_->deleteLater();
+        packaging_ = nullptr;
+        statusBar()->clearMessage();
+        QStringList ready;
+        for (const QString& line : output.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Пакетът е готов: "))
+                || line.startsWith(QStringLiteral("Инсталиране: ")))
+                ready << line;
+        if (how == QProcess::NormalExit && status == 0 && !ready.isEmpty()) {
+            QMessageBox::information(this, QStringLiteral("Пакет"), ready.join(QLatin1Char('\n')));
+            return;
+        }
+        QStringList last = output.trimmed().split(QLatin1Char('\n'));
+        if (last.size() > 20)
+            last = last.mid(last.size() - 20);
+        QMessageBox::warning(this, QStringLiteral("Пакет"),
+            QStringLiteral("Пакетът не можа да се направи. Последните съобщения:\n\n")
+                + last.join(QLatin1Char('\n')));
+    });
+    packaging_->start(script, { file_ });
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!may_leave()) {
+        event->ignore();
+        return;
+    }
+    preview_->hide();
+    event->accept();
+}
+
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (preview_placed_)
+        return;
+    preview_placed_ = true;
+    preview_->move(frameGeometry().right() + 8, frameGeometry().top());
+    preview_->show();
+}
+
+} // namespace editor::qt

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: editor (src/editor/qt).
+//
+// The teacher's editor: the form of a test (title, instructions, package
+// name, layout in pixels and the table of rows), the checker's messages
+// beside it and the learner's window on the test in a preview window, all
+// refreshed after each change. Files are opened in any format the importers
+// read and saved as TOML; "Пакет" builds the saved test's package.
+#pragma once
+
+#include "editor/form.h"
+#include "editor/qt/picture_cache.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProcess;
+class QSpinBox;
+class QTimer;
+
+namespace tk::qt {
+class QtTextsInBulgarian;
+}
+
+namespace editor::qt {
+
+class MessageList;
+class Preview;
+class RowsTable;
+
+class EditorWindow : public QMainWindow {
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // A new test, empty but for one row.
+    void new_test();
+    // Opens a test source of any format; false, with the reasons shown,
+    // when it cannot be read as a test.
+    bool open_file(const QString& path);
+    // Saves the form as TOML to path, which becomes the test's file.
+    bool save_to(const QString& path);
+
+    const TestForm& form() const { return form_; }
+    const QString& file() const { return file_; }
+    bool modified() const { return isWindowModified(); }
+
+    // Checks the form and shows its messages and its preview now (changes
+    // do it once the event loop turns).
+    void refresh();
+
+    RowsTable& rows() const { return *rows_; }
+    MessageList& messages() const { return *messages_; }
+    Preview& preview() const { return *preview_; }
+    QLineEdit& title_edit() const { return *title_; }
+
+    // Selects the part of the form a message is about.
+    void select(const Cell& cell);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* make_form();
+    void make_menus();
+    void show_form();
+    void form_changed();
+    void set_file(const QString& file);
+    std::string picture_folder() const;
+    // Asks what to do with unsaved changes; false when the teacher cancels.
+    bool may_leave();
+    bool save();
+    bool save_as();
+    void open();
+    void package();
+
+    std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
+    TestForm form_;
+    QString file_; // empty until saved as TOML
+    std::string folder_; // the folder the pictures' paths start from; empty: the current one
+    bool preview_placed_ = false;
+    std::string original_; // the TOML text the form was opened from or last saved as
+    bool showing_ = false; // the form's fields are being filled from form_
+    PictureCache pictures_;
+
+    QLineEdit* title_;
+    QPlainTextEdit* instructions_;
+    QLineEdit* name_;
+    QLineEdit* version_;
+    std::array<QSpinBox*, 5> layout_; // window width, left x and width, right x and width
+    RowsTable* rows_;
+    MessageList* messages_;
+    QLabel* summary_;
+    Preview* preview_;
+    QTimer* refresh_timer_;
+    QProcess* packaging_ = nullptr;
+};
+
+} // namespace editor::qt

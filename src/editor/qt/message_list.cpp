@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: editor (src/editor/qt).
+#include "editor/qt/message_list.h"
+
+#include <QStyle>
+
+namespace editor::qt {
+
+namespace {
+
+    QString place_of(const Cell& cell)
+    {
+        switch (cell.field) {
+        case Field::test:
+            return QStringLiteral("тестът");
+        case Field::title:
+            return QStringLiteral("заглавие");
+        case Field::name:
+            return QStringLiteral("име на пакета");
+        case Field::version:
+            return QStringLiteral("версия");
+        case Field::instructions:
+            return QStringLiteral("указание");
+        case Field::layout:
+            return QStringLiteral("оформление");
+        case Field::row:
+            break;
+        }
+        QString place = QStringLiteral("ред %1").arg(cell.row + 1);
+        switch (cell.column) {
+        case Column::left:
+            return place + QStringLiteral(", ляв израз");
+        case Column::right:
+            return place + QStringLiteral(", десен израз");
+        case Column::explanation:
+            return cell.line >= 0 ? place + QStringLiteral(", обяснение, ред %1").arg(cell.line + 1)
+                                  : place + QStringLiteral(", обяснение");
+        case Column::picture:
+            return place + QStringLiteral(", картина");
+        case Column::none:
+            break;
+        }
+        return place;
+    }
+
+} // namespace
+
+MessageList::MessageList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("messages"));
+    setAccessibleName(QStringLiteral("Съобщения на проверката"));
+    setAccessibleDescription(
+        QStringLiteral("Грешките и предупрежденията на теста. Enter избира клетката, за която е "
+                       "съобщението."));
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    connect(this, &QListWidget::itemClicked, this, &MessageList::choose);
+    connect(this, &QListWidget::itemActivated, this, &MessageList::choose);
+}
+
+QString MessageList::text_of(const Message& message)
+{
+    const authoring::Problem& problem = message.problem;
+    return place_of(message.cell) + QStringLiteral(": ")
+        + (problem.severity == authoring::Severity::refusal ? QStringLiteral("грешка: ")
+                                                            : QStringLiteral("внимание: "))
+        + QString::fromStdString(problem.message);
+}
+
+void MessageList::set_messages(std::vector<Message> messages)
+{
+    const int current = currentRow();
+    messages_ = std::move(messages);
+    clear();
+    if (messages_.empty()) {
+        auto* none = new QListWidgetItem(QStringLiteral("Няма грешки и предупреждения."), this);
+        none->setFlags(Qt::ItemIsEnabled);
+        return;
+    }
+    const QIcon refusal = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const Message& message : messages_) {
+        auto* item = new QListWidgetItem(
+            message.problem.severity == authoring::Severity::refusal ? refusal : warning, text_of(message),
+            this);
+        item->setToolTip(item->text());
+    }
+    if (current >= 0 && current < count())
+        setCurrentRow(current, QItemSelectionModel::NoUpdate);
+}
+
+void MessageList::choose(QListWidgetItem* item)
+{
+    const int k = row(item);
+    if (k >= 0 && k < static_cast<int>(messages_.size()) && on_chosen)
+        on_chosen(messages_[static_cast<std::size_t>(k)].cell);
+}
+
+} // namespace editor::qt

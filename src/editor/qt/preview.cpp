@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: editor (src/editor/qt).
+#include "editor/qt/preview.h"
+
+#include "app/runtime.h"
+#include "run/zol.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace editor::qt {
+
+Preview::Preview(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , note_(new QLabel(this))
+    , layout_(new QVBoxLayout(this))
+    , host_(new QWidget(this))
+{
+    setObjectName(QStringLiteral("preview"));
+    setWindowTitle(QStringLiteral("Преглед: прозорецът на ученика"));
+    setAccessibleName(QStringLiteral("Преглед на прозореца на ученика"));
+    note_->setObjectName(QStringLiteral("previewNote"));
+    note_->setWordWrap(true);
+    note_->hide();
+    auto* host_layout = new QVBoxLayout(host_);
+    host_layout->setContentsMargins(0, 0, 0, 0);
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(note_);
+    layout_->addWidget(host_);
+}
+
+Preview::~Preview() = default;
+
+void Preview::show_package(std::shared_ptr<const content::Package> package)
+{
+    if (!package) {
+        note_->setText(package_
+                ? QStringLiteral("Тестът има грешки: прегледът показва последния вариант без грешки.")
+                : QStringLiteral("Тестът има грешки: прегледът ще се покаже, когато ги поправите."));
+        note_->show();
+        return;
+    }
+    note_->hide();
+    package_ = std::move(package);
+    start();
+}
+
+void Preview::start()
+{
+    // The old program's windows go with it, before the new one shows its own.
+    main_window_ = nullptr;
+    runtime_.reset();
+    runtime_ = std::make_unique<app::Runtime>(package_);
+    tk::qt::Binding& binding = runtime_->binding();
+    binding.set_host([this](const tk::Window& window) { return &window == main_window_ ? host_ : nullptr; });
+    // The learner ends the program: it starts again, once the handler that
+    // ended it has returned.
+    binding.set_on_ended([this] { QTimer::singleShot(0, this, [this] { start(); }); });
+    main_window_ = &runtime_->program().main_window();
+    runtime_->start();
+    if (QWidget* view = main_view())
+        host_->layout()->addWidget(view);
+}
+
+QWidget* Preview::main_view() const
+{
+    return runtime_ && main_window_ ? runtime_->binding().view_of(*main_window_) : nullptr;
+}
+
+} // namespace editor::qt
