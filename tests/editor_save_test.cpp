@@ -8,6 +8,7 @@
 // writer writes it, and each edit of a commented file changes only its own
 // lines. Whatever is saved reads back as the form the writer's text does.
 #include "editor/save.h"
+#include "named_rows.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,6 @@ void expect_same_form_as_fresh(const std::string& saved, const editor::TestForm&
     const std::optional<editor::TestForm> reopened = opened(saved, "saved.toml");
     ASSERT_TRUE(reopened) << saved;
     EXPECT_EQ(reopened, opened(editor::to_toml(form), "fresh.toml")) << saved;
-}
-
-std::string meaning_name(const char* meaning)
-{
-    std::string name;
-    for (const char ch : std::string(meaning))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
 }
 
 struct Example {
@@ -61,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, SaveExample,
         Example { "avtori-i-tvorbi.toml", true, {} }, Example { "lica-na-figuri.toml", true, {} },
         Example { "import/stolici.csv", false, { std::nullopt, "Столици на Европа" } },
         Example { "import/reki.gift", false, {} }),
-    [](const testing::TestParamInfo<Example>& info) { return meaning_name(info.param.name); });
+    [](const testing::TestParamInfo<Example>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 // A small test with a comment wherever a teacher may put one: the file's
 // head, after a value, above a table and a key, at the end; the keys of the
@@ -95,6 +93,7 @@ struct Edit {
     const char* from; // the lines of the commented file that the edit changes
     const char* to; // what the saved file holds in their place
 };
+ZT_ROW_PRINTS_ITS_MEANING(Edit)
 
 class SaveEdit : public testing::TestWithParam<Edit> { };
 
@@ -170,7 +169,6 @@ const Edit edits[] = {
         "right = \"София\"   # столицата\nexplanation = [\"Столица от 1879 г.\"]\n" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Edits, SaveEdit, testing::ValuesIn(edits),
-    [](const testing::TestParamInfo<Edit>& info) { return meaning_name(info.param.meaning); });
+INSTANTIATE_TEST_SUITE_P(Edits, SaveEdit, testing::ValuesIn(edits), zt::ByMeaningWords {});
 
 } // namespace
