@@ -7,6 +7,7 @@
 // saved as TOML gives the same form and the same package, lengths left alone
 // keep their twips, and each message of the checks names the cell it is about.
 #include "editor/form.h"
+#include "editor_examples.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,7 @@ namespace {
 using editor::Cell;
 using editor::Column;
 using editor::Field;
-
-// Every picture a square of 40 pixels whose colour follows its path: both
-// builds of a test read the same pictures, and a picture moved to another
-// row shows.
-authoring::PictureLoad fake_picture(const std::string& path)
-{
-    const auto colour = static_cast<std::uint32_t>(std::hash<std::string> {}(path)) | 0xff000000u;
-    return { tk::Picture::filled(40, 40, colour), {}, "png", 1 };
-}
+using zt::fake_picture;
 
 // A row of both sides and nothing more.
 editor::FormRow pair_row(const char* left, const char* right)
@@ -32,65 +25,19 @@ editor::FormRow pair_row(const char* left, const char* right)
     return { left, right, std::nullopt, std::nullopt };
 }
 
-const std::string pictures_folder = std::string(ZOL_SOURCE_DIR) + "/examples";
-
-struct Example {
-    const char* name; // under examples/
-    authoring::ImportOptions options;
-};
-
-class EditorExample : public testing::TestWithParam<Example> { };
+class EditorExample : public testing::TestWithParam<zt::EditorExample> { };
 
 TEST_P(EditorExample, SavedFormOpensAsTheSameFormAndBuildsTheSamePackage)
 {
-    const Example& example = GetParam();
-    const std::string text = zt::example(example.name);
-    std::vector<authoring::Problem> problems;
-    const std::optional<editor::TestForm> form = editor::open(text, example.name, problems, example.options);
-    ASSERT_TRUE(form);
-    EXPECT_TRUE(problems.empty());
-    ASSERT_FALSE(form->rows.empty());
-
-    const std::string saved = editor::to_toml(*form);
-    std::vector<authoring::Problem> reopened_problems;
-    const std::optional<editor::TestForm> reopened = editor::open(saved, "saved.toml", reopened_problems);
-    ASSERT_TRUE(reopened) << saved;
-    EXPECT_TRUE(reopened_problems.empty());
-    EXPECT_EQ(*reopened, *form) << saved;
-    EXPECT_EQ(editor::to_toml(*reopened), saved);
-
-    const authoring::Source original
-        = authoring::read_source(text, example.name, example.options, pictures_folder, fake_picture);
-    const authoring::Source rebuilt = authoring::read_toml(saved, pictures_folder, fake_picture);
-    ASSERT_TRUE(original.ok() && rebuilt.ok());
-    zt::expect_same_content(original.content, rebuilt.content);
-    EXPECT_EQ(rebuilt.name, original.name);
-    EXPECT_EQ(rebuilt.version, original.version);
-
-    // The same warnings (an example may keep a blank on purpose), each of
-    // the saved text's on a cell of the form.
-    const auto said = [](const std::vector<authoring::Problem>& problems) {
-        std::vector<std::string> messages;
-        for (const authoring::Problem& p : problems)
-            messages.push_back(p.message);
-        return messages;
-    };
-    EXPECT_EQ(said(rebuilt.problems), said(original.problems));
-    for (const editor::Message& m : editor::check(*form, pictures_folder, fake_picture))
-        EXPECT_EQ(m.cell.field, Field::row) << m.problem.message;
+    zt::expect_editor_round_trip(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EditorExample,
-    testing::Values(Example { "armeiski-chinove.toml", {} }, Example { "avtori-i-tvorbi.toml", {} },
-        Example { "lica-na-figuri.toml", {} },
-        Example { "import/stolici.csv", { std::nullopt, "Столици на Европа" } },
-        Example { "import/reki.gift", {} }),
-    [](const testing::TestParamInfo<Example>& info) {
-        std::string name;
-        for (const char ch : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    });
+    testing::Values(zt::EditorExample { "armeiski-chinove.toml", {} },
+        zt::EditorExample { "avtori-i-tvorbi.toml", {} }, zt::EditorExample { "lica-na-figuri.toml", {} },
+        zt::EditorExample { "import/stolici.csv", { std::nullopt, "Столици на Европа" } },
+        zt::EditorExample { "import/reki.gift", {} }),
+    zt::example_test_name);
 
 TEST(EditorLayout, PixelsLeftAloneKeepTheirTwipsAndEditedOnesAreSaved)
 {
