@@ -115,6 +115,8 @@ namespace {
             }
             return true;
         };
+        // Named, not a temporary: GCC 12 at -O3 takes a temporary's string for uninitialised.
+        const SectionId top_level;
         for (auto&& [key, node] : *document) {
             const std::string name(key.str());
             if (const toml::table* table = node.as_table()) {
@@ -126,7 +128,7 @@ namespace {
                     if (!mark_table(*element.as_table(), { name, index++ }, 2))
                         return std::nullopt;
             } else {
-                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), {}, name });
+                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), top_level, name });
             }
         }
         std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.first < b.first; });

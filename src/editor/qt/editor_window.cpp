@@ -10,6 +10,7 @@
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_table.h"
+#include "editor/save.h"
 #include "toolkit/qt/translation.h"
 
 #include <QCloseEvent>
@@ -367,7 +368,8 @@ bool EditorWindow::save_to(const QString& path)
         }
     }
     saved.embedded_pictures.clear();
-    const std::string text = to_toml(saved);
+    // Over the TOML it was opened from: its comments, key order and spelling stay.
+    const std::string text = to_toml(saved, original_);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)
         || out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())

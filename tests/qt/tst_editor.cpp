@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the Qt tests (tests/qt): the teacher's editor on real widgets.
+//
+// The editor as the teacher uses it: typing in a cell, pasting a
+// spreadsheet's columns, a message that takes her to its cell, and the
+// learner's window in the preview following each change and holding what the
+// built program holds.
+#include "app/runtime.h"
+#include "content/packed.h"
+#include "editor/qt/editor_window.h"
+#include "editor/qt/message_list.h"
+#include "editor/qt/preview.h"
+#include "editor/qt/rows_table.h"
+#include "qt_warnings.h"
+#include "run/zol.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using editor::Column;
+using editor::qt::EditorWindow;
+using run::ZOL;
+
+QString q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString example(const char* path)
+{
+    return QStringLiteral(ZOL_SOURCE_DIR "/") + QLatin1String(path);
+}
+
+// Every text and picture a package holds, in order, as lines to compare.
+QStringList contents(const content::Package& package)
+{
+    QStringList lines;
+    const auto list = [&](const char* what, const content::ItemList& items) {
+        for (int i = 0; i < items.ListCount(); ++i)
+            lines << QStringLiteral("%1 %2: ").arg(QLatin1String(what)).arg(i)
+                    + QString::fromStdString(items.List(i));
+    };
+    for (int side : { 0, 1, 3 })
+        list(side == 0 ? "Danni(0)" : side == 1 ? "Danni(1)" : "Danni(3)", package.Danni(side));
+    for (int k = 0; k <= content::explanation_lists; ++k)
+        list(qPrintable(QStringLiteral("Otgowor(%1)").arg(k)), package.Otgowor(k));
+    list("Spis_graf", package.Spis_graf());
+    lines << QStringLiteral("Ukazanie: ") + QString::fromStdString(package.Ukazanie());
+    for (int k = 0; k <= content::picture_boxes; ++k)
+        if (const tk::PictureRef picture = package.Graphika(k))
+            lines << QStringLiteral("Graphika(%1): %2x%3 %4")
+                         .arg(k)
+                         .arg(picture->pixel_width)
+                         .arg(picture->pixel_height)
+                         .arg(qHashBits(
+                             picture->pixels.data(), picture->pixels.size() * sizeof(std::uint32_t)));
+    return lines;
+}
+
+QStringList items_of(const tk::ListBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.ListCount(); ++i)
+        items << QString::fromStdString(list.List(i));
+    return items;
+}
+
+// Key by key, Cyrillic too (QTest::keyClicks takes Latin-1 alone).
+void type_text(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorWindow> editor;
+    QTemporaryDir folder;
+
+    editor::qt::RowsTable& table() const { return editor->rows(); }
+    const editor::TestForm& form() const { return editor->form(); }
+    ZOL& learner() const { return editor->preview().runtime()->program().main_window(); }
+
+    // The teacher types text into a cell of the table, key by key, and leaves it with Enter.
+    void type_in(int row, Column column, const char* text)
+    {
+        table().setCurrentCell(row, editor::qt::RowsTable::section_of(column));
+        table().editItem(table().currentItem());
+        QWidget* cell = QApplication::focusWidget();
+        QVERIFY(cell);
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier); // what the cell held goes
+        type_text(cell, q(text));
+        QTest::keyClick(cell, Qt::Key_Return);
+        editor->refresh();
+    }
+
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const editor::Message& message : editor->messages().messages())
+            texts << editor::qt::MessageList::text_of(message);
+        return texts;
+    }
+
+    // A test source written to the temporary folder.
+    QString written(const char* name, const char* toml)
+    {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(toml) < 0)
+            return {};
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        zqt::fail_on_qt_warnings();
+        editor = std::make_unique<EditorWindow>();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        type_text(&editor->title_edit(), q("Звания"));
+    }
+    void cleanup() { editor.reset(); }
+
+    void typingInACellChangesTheRowAndItsMessagesAtOnce()
+    {
+        type_in(0, Column::left, "сержант");
+        QCOMPARE(form().rows.at(0).left, std::optional<std::string>("сержант"));
+        QCOMPARE(messages(),
+            QStringList({ q("тестът: грешка: тестът няма нито един десен израз: напишете right = "
+                            "\"…\" в някой [[pair]]") }));
+        QVERIFY(!editor->preview().package());
+        type_in(0, Column::right, "старшина");
+        QCOMPARE(form().rows.at(0).right, std::optional<std::string>("старшина"));
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(items_of(learner().Slowo[ZOL::left]), QStringList({ q("сержант") }));
+        QVERIFY(editor->modified());
+    }
+
+    void pastingTwoColumnsFillsRowsFromTheCurrentCell()
+    {
+        QApplication::clipboard()->setText(q("редник\tматрос\nефрейтор\tстарши матрос\nсержант\tстаршина\n"));
+        table().setCurrentCell(0, 0);
+        table().setFocus();
+        QTest::keySequence(&table(), QKeySequence::Paste);
+        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(form().rows.size(), std::size_t(3));
+        QCOMPARE(form().rows[1].left, std::optional<std::string>("ефрейтор"));
+        QCOMPARE(form().rows[1].right, std::optional<std::string>("старши матрос"));
+        QCOMPARE(table().item(2, 1)->text(), q("старшина"));
+        editor->refresh();
+        QCOMPARE(items_of(learner().Slowo[ZOL::right]),
+            QStringList({ q("матрос"), q("старши матрос"), q("старшина") }));
+    }
+
+    void newRowWithCtrlEnter()
+    {
+        QApplication::setActiveWindow(editor.get());
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        table().setCurrentCell(0, 0);
+        table().setFocus();
+        QTest::keyClick(&table(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(table().rowCount(), 2);
+        QCOMPARE(table().currentRow(), 1);
+        QCOMPARE(form().rows.size(), std::size_t(2));
+    }
+
+    void aMessageTakesTheTeacherToItsCell()
+    {
+        const QString path = written("repeated.toml",
+            "title = \"Звания\"\n"
+            "[[pair]]\nleft = \"редник\"\nright = \"матрос\"\n"
+            "[[pair]]\nleft = \"ефрейтор\"\nright = \"старши матрос\"\n"
+            "[[pair]]\nleft = \"ефрейтор\"\nright = \"матрос\"\nexplanation = [\"едно\", \"\"]\n");
+        QVERIFY(editor->open_file(path));
+        editor::qt::MessageList& list = editor->messages();
+        int found = -1;
+        for (std::size_t k = 0; k < list.messages().size(); ++k)
+            if (list.messages()[k].cell.row == 2 && list.messages()[k].cell.column != Column::none)
+                found = static_cast<int>(k);
+        QVERIFY2(found >= 0, "a message about a cell of the third row");
+        const editor::Cell cell = list.messages()[static_cast<std::size_t>(found)].cell;
+        QListWidgetItem* item = list.item(found);
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+        QCOMPARE(table().currentRow(), 2);
+        QCOMPARE(table().currentColumn(), editor::qt::RowsTable::section_of(cell.column));
+        QVERIFY(table().hasFocus());
+    }
+
+    void previewFollowsAnEdit()
+    {
+        QVERIFY(editor->open_file(example("examples/lica-na-figuri.toml")));
+        QWidget* before = editor->preview().main_view();
+        QVERIFY(before && before->isVisible());
+        QCOMPARE(learner().Caption(), form().title.value());
+        editor->title_edit().selectAll();
+        type_text(&editor->title_edit(), q("Лица"));
+        editor->refresh();
+        QCOMPARE(learner().Caption(), std::string("Лица"));
+        type_in(5, Column::right, "S = π r²");
+        QVERIFY(items_of(learner().Slowo[ZOL::right]).contains(q("S = π r²")));
+        QVERIFY(editor->preview().main_view()->isVisible());
+    }
+
+    void previewHoldsWhatTheBuiltProgramHolds_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("army ranks") << example("examples/armeiski-chinove.toml") << QString();
+        QTest::newRow("authors and works") << example("examples/avtori-i-tvorbi.toml") << QString();
+        QTest::newRow("areas of figures, with pictures")
+            << example("examples/lica-na-figuri.toml") << QString();
+        QTest::newRow("spreadsheet") << example("examples/import/stolici.csv") << q("stolici");
+        QTest::newRow("GIFT") << example("examples/import/reki.gift") << QString();
+        QTest::newRow("question bank export, pictures inside")
+            << example("examples/import/figuri.xml") << QString();
+        QTest::newRow("interchange item") << example("examples/import/vrahove.xml") << QString();
+    }
+    void previewHoldsWhatTheBuiltProgramHolds()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, title);
+        QVERIFY(editor->open_file(source));
+        QVERIFY(editor->preview().package());
+
+        QStringList arguments { QStringLiteral("generate") };
+        if (!title.isEmpty())
+            arguments << QStringLiteral("--title") << title;
+        const QString bytes_file = folder.filePath(QStringLiteral("package.bin"));
+        arguments << source << bytes_file;
+        QProcess pack;
+        pack.start(QStringLiteral(ZOL_PACK), arguments);
+        QVERIFY(pack.waitForFinished(60000));
+        QVERIFY2(pack.exitCode() == 0, pack.readAllStandardError().constData());
+        QFile file(bytes_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const content::Package built(
+            content::unpack({ reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size()) })
+                .content);
+        QCOMPARE(contents(*editor->preview().package()), contents(built));
+        // And the window shows the lists the built program shows, sorted alike.
+        app::Runtime program(std::make_shared<const content::Package>(built));
+        ZOL& shown = program.start();
+        QCOMPARE(items_of(learner().Slowo[ZOL::left]), items_of(shown.Slowo[ZOL::left]));
+        QCOMPARE(items_of(learner().Slowo[ZOL::right]), items_of(shown.Slowo[ZOL::right]));
+    }
+
+    void savedTestKeepsItsCommentsAndReadsBack()
+    {
+        QVERIFY(editor->open_file(example("examples/lica-na-figuri.toml")));
+        const QString path = folder.filePath(QStringLiteral("lica.toml"));
+        QVERIFY(editor->save_to(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QVERIFY(text.startsWith("# "));
+        // Saved elsewhere, the pictures' paths lead from the new folder to the same files.
+        const QStringList before = contents(*editor->preview().package());
+        QVERIFY(editor->open_file(path));
+        QVERIFY(editor->preview().package());
+        QCOMPARE(contents(*editor->preview().package()), before);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"
