@@ -102,6 +102,8 @@ class EditorTest : public QObject {
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier); // what the cell held goes
         type_text(cell, q(text));
         QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the view commits the cell after the key, as its event loop
+                                              // would
         editor->refresh();
     }
 
@@ -130,6 +132,8 @@ private slots:
         editor = std::make_unique<EditorWindow>();
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QApplication::setActiveWindow(editor.get());
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
         type_text(&editor->title_edit(), q("Звания"));
     }
     void cleanup() { editor.reset(); }
@@ -167,8 +171,6 @@ private slots:
 
     void newRowWithCtrlEnter()
     {
-        QApplication::setActiveWindow(editor.get());
-        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
         table().setCurrentCell(0, 0);
         table().setFocus();
         QTest::keyClick(&table(), Qt::Key_Return, Qt::ControlModifier);
@@ -213,6 +215,34 @@ private slots:
         type_in(5, Column::right, "S = π r²");
         QVERIFY(items_of(learner().Slowo[ZOL::right]).contains(q("S = π r²")));
         QVERIFY(editor->preview().main_view()->isVisible());
+    }
+
+    void tabVisitsTheFormInReadingOrder()
+    {
+        editor->title_edit().setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int k = 0; k < 12; ++k) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited,
+            QStringList({ "title", "instructions", "name", "version", "layout0", "layout1", "layout2",
+                "layout3", "layout4", "rows", "messages", "title" }));
+        // Each stop has a name a screen reader says.
+        for (const QString& name : visited)
+            QVERIFY2(!editor->findChild<QWidget*>(name)->accessibleName().isEmpty(), qPrintable(name));
+    }
+
+    void learnersEndStartsThePreviewAfresh()
+    {
+        type_in(0, Column::left, "сержант");
+        type_in(0, Column::right, "старшина");
+        QVERIFY(editor->preview().runtime());
+        editor->preview().runtime()->application().End(); // "Край" in the learner's window
+        QVERIFY(!editor->preview().main_view());
+        QTRY_VERIFY(editor->preview().main_view() && editor->preview().main_view()->isVisible());
+        QVERIFY(!editor->preview().runtime()->application().ended());
+        QVERIFY(editor->isVisible());
     }
 
     void previewHoldsWhatTheBuiltProgramHolds_data()

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,12 +28,14 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace editor::qt {
@@ -105,7 +108,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
-    resize(1100, 700);
+    // Room for the learner's window beside it on a common screen.
+    const QRect area = screen()->availableGeometry();
+    resize(std::clamp(area.width() - 800, 760, 1100), std::min(area.height() - 60, 720));
+    splitter->setSizes({ width() * 2 / 3, width() / 3 });
 
     preview_ = new Preview(this);
     refresh_timer_->setSingleShot(true);
@@ -312,6 +318,30 @@ bool EditorWindow::open_file(const QString& path)
         options.title = QFileInfo(path).completeBaseName().toStdString();
     std::vector<authoring::Problem> problems;
     std::optional<TestForm> opened = editor::open(text, file, problems, options, authoring::xml::read_xml);
+    if (!opened) {
+        // A file of several matching questions: the teacher picks one, as
+        // --question picks it for the checker, from the list the reader gave.
+        QStringList questions;
+        for (const authoring::Problem& problem : problems) {
+            const QString message = qstr(problem.message);
+            if (message.startsWith(QStringLiteral("въпрос "))
+                && message.contains(QStringLiteral("--question ")))
+                questions << message.section(QStringLiteral(": във файла"), 0, 0);
+        }
+        bool chosen = false;
+        const QString question = questions.isEmpty()
+            ? QString()
+            : QInputDialog::getItem(this, QStringLiteral("Отваряне"),
+                QStringLiteral("Файлът съдържа %1 въпроса за съответствие. "
+                               "Тестът се прави от един: кой да се отвори?")
+                    .arg(questions.size()),
+                questions, 0, false, &chosen);
+        if (chosen) {
+            options.question = static_cast<int>(questions.indexOf(question)) + 1;
+            problems.clear();
+            opened = editor::open(text, file, problems, options, authoring::xml::read_xml);
+        }
+    }
     if (!opened) {
         QStringList lines;
         for (const authoring::Problem& problem : problems)
@@ -571,7 +601,13 @@ void EditorWindow::showEvent(QShowEvent* event)
     if (preview_placed_)
         return;
     preview_placed_ = true;
-    preview_->move(frameGeometry().right() + 8, frameGeometry().top());
+    // Beside the editor where the screen has room, else over its right edge.
+    preview_->adjustSize();
+    const QRect area = screen()->availableGeometry();
+    int x = frameGeometry().right() + 8;
+    if (x + preview_->width() > area.right())
+        x = std::max(area.left(), area.right() - preview_->width() - 8);
+    preview_->move(x, frameGeometry().top() + 40);
     preview_->show();
 }
 
