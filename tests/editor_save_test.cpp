@@ -134,6 +134,10 @@ TEST_P(SaveEdit, ChangesOnlyItsOwnLines)
         EXPECT_EQ(saved, crlf ? in_crlf(expected) : expected);
         EXPECT_EQ(opened(saved, "saved.toml"), form);
         expect_same_form_as_fresh(saved, *form);
+        // Its rows numbered as the saved text's tables, the form saved again
+        // over that text gives it back.
+        editor::number_rows(*form);
+        EXPECT_EQ(editor::to_toml(*form, saved), saved);
     }
 }
 
