@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SaveExample,
 
 // A small test with a comment wherever a teacher may put one: the file's
 // head, after a value, above a table and a key, at the end; the keys of the
-// first pair in an order of the teacher's own, a text in single quotes.
+// first pair in an order of the teacher's own, a text in single quotes; a
+// comment above each pair, to see which row it stays with.
 const std::string commented = R"(# Столици: главните градове на две държави.
 title = "Столици" # както го вижда ученикът
 instructions = """
@@ -84,14 +85,19 @@ left = "България"
 left = 'Гърция'
 right = "Атина"
 
+# Третата двойка.
+[[pair]]
+left = "Италия"
+right = "Рим" # от древността
+
 # Край на файла.
 )";
 
 struct Edit {
     const char* meaning;
     void (*edit)(editor::TestForm&);
-    const char* from; // the lines of the commented file that the edit changes
-    const char* to; // what the saved file holds in their place
+    std::string from; // the lines of the commented file that the edit changes
+    std::string to; // what the saved file holds in their place
 };
 ZT_ROW_PRINTS_ITS_MEANING(Edit)
 
@@ -113,10 +119,10 @@ TEST_P(SaveEdit, ChangesOnlyItsOwnLines)
     std::string expected = commented;
     const std::size_t at = expected.find(e.from);
     ASSERT_NE(at, std::string::npos);
-    if (*e.from) {
+    if (!e.from.empty()) {
         ASSERT_EQ(expected.find(e.from, at + 1), std::string::npos) << "the lines stand once";
     }
-    expected.replace(at, std::string_view(e.from).size(), e.to);
+    expected.replace(at, e.from.size(), e.to);
 
     for (const bool crlf : { false, true }) {
         SCOPED_TRACE(crlf ? "CR LF" : "LF");
@@ -128,8 +134,18 @@ TEST_P(SaveEdit, ChangesOnlyItsOwnLines)
         EXPECT_EQ(saved, crlf ? in_crlf(expected) : expected);
         EXPECT_EQ(opened(saved, "saved.toml"), form);
         expect_same_form_as_fresh(saved, *form);
+        // Its rows numbered as the saved text's tables, the form saved again
+        // over that text gives it back.
+        editor::number_rows(*form);
+        EXPECT_EQ(editor::to_toml(*form, saved), saved);
     }
 }
+
+// The first two pairs of the commented file, each with the lines above it.
+const std::string first_pair
+    = "\n# Първата двойка.\n[[pair]]\nright = \"София\"   # столицата\nleft = \"България\"\n";
+const std::string second_pair
+    = "\n# Втората двойка.\n[[pair]]\n# Държавата.\nleft = 'Гърция'\nright = \"Атина\"\n";
 
 const Edit edits[] = {
     { "unchanged", [](editor::TestForm&) {}, "", "" },
@@ -142,9 +158,22 @@ const Edit edits[] = {
         [](editor::TestForm& f) {
             f.rows.push_back({ "Сърбия", "Белград", std::nullopt, std::nullopt });
         },
-        "right = \"Атина\"\n", "right = \"Атина\"\n\n[[pair]]\nleft = \"Сърбия\"\nright = \"Белград\"\n" },
+        "right = \"Рим\" # от древността\n",
+        "right = \"Рим\" # от древността\n\n[[pair]]\nleft = \"Сърбия\"\nright = \"Белград\"\n" },
     { "row removed takes its comments with it", [](editor::TestForm& f) { f.rows.pop_back(); },
-        "\n# Втората двойка.\n[[pair]]\n# Държавата.\nleft = 'Гърция'\nright = \"Атина\"\n", "" },
+        "\n# Третата двойка.\n[[pair]]\nleft = \"Италия\"\nright = \"Рим\" # от древността\n", "" },
+    { "middle row removed takes its comments and leaves the others on their rows",
+        [](editor::TestForm& f) { f.rows.erase(f.rows.begin() + 1); }, second_pair, "" },
+    { "rows swapped keep their comments", [](editor::TestForm& f) { std::swap(f.rows[0], f.rows[1]); },
+        first_pair + second_pair, second_pair + first_pair },
+    { "row inserted in the middle is written as the writer writes it",
+        [](editor::TestForm& f) {
+            f.rows.insert(f.rows.begin() + 1, { "Сърбия", "Белград", std::nullopt, std::nullopt });
+        },
+        first_pair, first_pair + "\n[[pair]]\nleft = \"Сърбия\"\nright = \"Белград\"\n" },
+    { "row copied keeps its comments once and the copy is written anew",
+        [](editor::TestForm& f) { f.rows.insert(f.rows.begin() + 1, f.rows[0]); }, first_pair,
+        first_pair + "\n[[pair]]\nleft = \"България\"\nright = \"София\"\n" },
     { "title removed keeps the file's head", [](editor::TestForm& f) { f.title.reset(); },
         "title = \"Столици\" # както го вижда ученикът\n", "" },
     { "instructions changed",

@@ -84,6 +84,12 @@ namespace {
 
 } // namespace
 
+void number_rows(TestForm& form)
+{
+    for (std::size_t k = 0; k < form.rows.size(); ++k)
+        form.rows[k].pair = static_cast<int>(k);
+}
+
 TestForm from_draft(const authoring::Draft& draft)
 {
     TestForm form;
@@ -94,6 +100,7 @@ TestForm from_draft(const authoring::Draft& draft)
         = { Length::from_twips(draft.width), list_place(draft.left_list), list_place(draft.right_list) };
     for (const authoring::DraftRow& row : draft.rows)
         form.rows.push_back({ row.text[0], row.text[1], row.explanation, row.picture });
+    number_rows(form);
     form.name = draft.name;
     form.version = draft.version;
     form.embedded_pictures = draft.embedded_pictures;

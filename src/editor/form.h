@@ -73,7 +73,18 @@ struct FormRow {
     std::optional<std::string> right;
     std::optional<std::vector<std::string>> explanation; // lines
     std::optional<std::string> picture; // a path relative to the test's folder
-    bool operator==(const FormRow&) const = default;
+    // Where the row came from: the index (from 0) of the row in the source
+    // it was opened from, for a TOML source its [[pair]] table; none for a
+    // row the teacher added. The save keeps that table's comments with the
+    // row wherever the row has moved.
+    std::optional<int> pair = std::nullopt;
+    // Rows are the same when their cells are: where a row came from is not
+    // what it says, and a form saved and opened again numbers its rows anew.
+    bool operator==(const FormRow& other) const
+    {
+        return left == other.left && right == other.right && explanation == other.explanation
+            && picture == other.picture;
+    }
 };
 
 struct TestForm {
@@ -88,6 +99,11 @@ struct TestForm {
     std::map<std::string, std::string> embedded_pictures;
     bool operator==(const TestForm&) const = default;
 };
+
+// The rows numbered by their places, as the text the form is saved as
+// opens: from_draft numbers them so, and a form saved over its file takes
+// the numbers of the saved text before it is saved over that text again.
+void number_rows(TestForm& form);
 
 TestForm from_draft(const authoring::Draft& draft);
 authoring::Draft to_draft(const TestForm& form);

@@ -9,7 +9,9 @@
 // edited form as the writer writes it. A key whose written lines are the same
 // in the last two was left alone and keeps the original's lines; every other
 // key takes the writer's. The comment lines between the pieces go with the
-// piece below them.
+// piece below them. A row's [[pair]] table in the edited text is the
+// original's table the row came from (FormRow::pair), so a row keeps its
+// comments wherever it has moved.
 #include "editor/save.h"
 
 #include "authoring/readers.h"
@@ -34,6 +36,9 @@ namespace {
     struct SectionId {
         std::string name;
         int index = -1; // in the array of tables; -1: a table of its own or the top
+        // A table of a row no table of the original gave; index is the row's
+        // place in the form.
+        bool added = false;
         bool operator==(const SectionId&) const = default;
     };
 
@@ -208,6 +213,48 @@ namespace {
         return order;
     }
 
+    // The edited text's [[pair]] tables named by the original's tables their
+    // rows came from (rows is the form's, tables the original's count of
+    // them). A row no table gave, or one whose table an earlier row of the
+    // form has already taken (a copy of a row), is named as added. Nothing
+    // when the tables are not the form's rows.
+    std::optional<Pieces> named_by_origin(Pieces edited, const std::vector<FormRow>& rows, int tables)
+    {
+        std::vector<bool> taken(static_cast<std::size_t>(tables));
+        for (Section& section : edited.sections) {
+            SectionId& id = section.id;
+            if (id.index < 0)
+                continue;
+            if (id.name != "pair" || id.index >= static_cast<int>(rows.size()))
+                return std::nullopt;
+            const std::optional<int> pair = rows[static_cast<std::size_t>(id.index)].pair;
+            if (pair && *pair >= 0 && *pair < tables && !taken[static_cast<std::size_t>(*pair)]) {
+                taken[static_cast<std::size_t>(*pair)] = true;
+                id.index = *pair;
+            } else {
+                id.added = true;
+            }
+        }
+        return edited;
+    }
+
+    // The order the sections are written in: the original's, with what the
+    // edited text adds after what precedes it there, and the tables of the
+    // rows, wherever they stand, in the order the edited text has them.
+    std::vector<SectionId> order_of(const Pieces& original, const Pieces& edited)
+    {
+        std::vector<SectionId> order = merged_order(ids_of(original), ids_of(edited));
+        std::vector<SectionId> rows;
+        for (const SectionId& id : ids_of(edited))
+            if (id.index >= 0)
+                rows.push_back(id);
+        auto next = rows.begin();
+        for (SectionId& id : order)
+            if (std::find(rows.begin(), rows.end(), id) != rows.end())
+                id = *next++;
+        return order;
+    }
+
     // The text being saved: the original's pieces as they are, the writer's
     // in the original's line breaks, each on a line of its own.
     class Output {
@@ -253,7 +300,7 @@ namespace {
     std::string merged(const Pieces& original, const Pieces& as_opened, const Pieces& fresh, bool crlf)
     {
         Output out(original.head, crlf);
-        for (const SectionId& id : merged_order(ids_of(original), ids_of(fresh))) {
+        for (const SectionId& id : order_of(original, fresh)) {
             const Section* kept = section_in(original, id);
             const Section* edited = section_in(fresh, id);
             const Section* opened = section_in(as_opened, id);
@@ -309,7 +356,9 @@ std::string to_toml(const TestForm& form, std::string_view original)
     if (!opened)
         return fresh;
     const std::optional<Pieces> as_opened = pieces_of(to_toml(*opened));
-    const std::optional<Pieces> edited = pieces_of(fresh);
+    std::optional<Pieces> edited = pieces_of(fresh);
+    if (edited)
+        edited = named_by_origin(std::move(*edited), form.rows, static_cast<int>(opened->rows.size()));
     if (!as_opened || !edited)
         return fresh;
     const std::size_t line_break = original.find('\n');

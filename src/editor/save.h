@@ -22,11 +22,16 @@ namespace editor {
 // - a key whose value the form left as it was keeps its lines byte for byte,
 //   its comment at the line's end with them; a changed value is written as
 //   to_toml(form) writes it, under the comments that stood above the key;
-// - the rows go with the [[pair]] tables by position: the rows after the
-//   last table are written as to_toml(form) writes them, and the tables
-//   after the last row are dropped with the comments above them; a key or
-//   a table whose value the form removed goes the same way, and a key the
-//   form added stands after the key that precedes it in to_toml(form).
+// - each row goes with the [[pair]] table it came from (FormRow::pair),
+//   under that table's comments and with its unchanged lines, in the
+//   form's order: a moved row keeps its comments. A row no table gave (one
+//   the teacher added) is written as to_toml(form) writes it, after the row
+//   above it; so is a row whose table an earlier row of the form already
+//   has (a copy of a row: the first keeps the table, the copy is written
+//   anew). A table no row came from is dropped with the comments above it;
+//   a key or a table whose value the form removed goes the same way, and a
+//   key the form added stands after the key that precedes it in
+//   to_toml(form).
 // When original is no TOML that this can follow (an imported file, a text
 // the reader refuses), the result is to_toml(form). Either way the result
 // reads back as the same form as to_toml(form).
