@@ -82,6 +82,20 @@ void type_text(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+// Keys to whichever widget has the focus, as the keyboard sends them; then
+// what a view posts for after a key (a cell's commit) is done.
+void keys(const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(
+            QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::sendPostedEvents();
+}
+
 class EditorTest : public QObject {
     Q_OBJECT
 
@@ -143,7 +157,7 @@ private slots:
         type_in(0, Column::left, "сержант");
         QCOMPARE(form().rows.at(0).left, std::optional<std::string>("сержант"));
         QCOMPARE(messages(),
-            QStringList({ q("тестът: грешка: тестът няма нито един десен израз: напишете right = "
+            QStringList({ q("грешка: тестът няма нито един десен израз: напишете right = "
                             "\"…\" в някой [[pair]]") }));
         QVERIFY(!editor->preview().package());
         type_in(0, Column::right, "старшина");
@@ -231,6 +245,26 @@ private slots:
         // Each stop has a name a screen reader says.
         for (const QString& name : visited)
             QVERIFY2(!editor->findChild<QWidget*>(name)->accessibleName().isEmpty(), qPrintable(name));
+    }
+
+    void keyboardAloneFillsRows()
+    {
+        // Tab from the title to the table, then rows written as in a spreadsheet.
+        editor->title_edit().setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 9; ++k)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &table());
+        keys(q("България"));
+        press(Qt::Key_Tab);
+        keys(q("София"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        keys(q("Гърция"));
+        press(Qt::Key_Return);
+        QCOMPARE(form().rows.size(), std::size_t(2));
+        QCOMPARE(form().rows[0].left, std::optional<std::string>("България"));
+        QCOMPARE(form().rows[0].right, std::optional<std::string>("София"));
+        QCOMPARE(form().rows[1].left, std::optional<std::string>("Гърция"));
     }
 
     void learnersEndStartsThePreviewAfresh()

@@ -13,6 +13,7 @@
 #include "editor/save.h"
 #include "toolkit/qt/translation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     , refresh_timer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("editor"));
+    // The editor keeps the desktop's font and colours: the preview's runtime
+    // gives the application the learner's window's own.
+    setFont(QApplication::font());
+    setPalette(QApplication::palette());
     setAccessibleName(QStringLiteral("Редактор на тестове ZOL"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
@@ -113,7 +118,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     resize(std::clamp(area.width() - 800, 760, 1100), std::min(area.height() - 60, 720));
     splitter->setSizes({ width() * 2 / 3, width() / 3 });
 
-    preview_ = new Preview(this);
+    preview_ = std::make_unique<Preview>(nullptr);
     refresh_timer_->setSingleShot(true);
     refresh_timer_->setInterval(0);
     connect(refresh_timer_, &QTimer::timeout, this, &EditorWindow::refresh);
@@ -126,6 +131,7 @@ EditorWindow::EditorWindow(QWidget* parent)
 
 EditorWindow::~EditorWindow()
 {
+    preview_.reset(); // the learner's windows go before the editor's widgets
     if (packaging_)
         packaging_->disconnect(this);
 }
@@ -409,6 +415,8 @@ bool EditorWindow::save_to(const QString& path)
                 .arg(path));
         return false;
     }
+    // The rows are now the saved file's tables, in their order.
+    number_rows(saved);
     form_ = std::move(saved);
     original_ = text;
     folder_ = folder.string();
@@ -591,6 +599,8 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The learner's windows close with the editor, the picture window too.
+    preview_->stop();
     preview_->hide();
     event->accept();
 }

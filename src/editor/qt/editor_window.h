@@ -101,7 +101,7 @@ private:
     RowsTable* rows_;
     MessageList* messages_;
     QLabel* summary_;
-    Preview* preview_;
+    std::unique_ptr<Preview> preview_; // a window of its own, in the learner's fonts and colours
     QTimer* refresh_timer_;
     QProcess* packaging_ = nullptr;
 };

@@ -14,7 +14,7 @@ namespace {
     {
         switch (cell.field) {
         case Field::test:
-            return QStringLiteral("тестът");
+            return {}; // the message names the test itself
         case Field::title:
             return QStringLiteral("заглавие");
         case Field::name:
@@ -64,7 +64,8 @@ MessageList::MessageList(QWidget* parent)
 QString MessageList::text_of(const Message& message)
 {
     const authoring::Problem& problem = message.problem;
-    return place_of(message.cell) + QStringLiteral(": ")
+    const QString place = place_of(message.cell);
+    return (place.isEmpty() ? place : place + QStringLiteral(": "))
         + (problem.severity == authoring::Severity::refusal ? QStringLiteral("грешка: ")
                                                             : QStringLiteral("внимание: "))
         + QString::fromStdString(problem.message);

@@ -24,7 +24,8 @@ public:
     void set_messages(std::vector<Message> messages);
     const std::vector<Message>& messages() const { return messages_; }
 
-    // How a message is shown: "ред 3, десен израз: грешка: …".
+    // How a message is shown: "ред 3, десен израз: грешка: …"; one about the
+    // test as a whole without a place.
     static QString text_of(const Message& message);
 
     std::function<void(const Cell& cell)> on_chosen;

@@ -44,16 +44,19 @@ void Preview::show_package(std::shared_ptr<const content::Package> package)
         note_->show();
         return;
     }
-    note_->hide();
     package_ = std::move(package);
     start();
+    note_->hide();
 }
 
 void Preview::start()
 {
     // The old program's windows go with it, before the new one shows its own.
-    main_window_ = nullptr;
-    runtime_.reset();
+    // Meanwhile the window keeps its size: a window that shrinks to nothing is
+    // unmapped, and mapped again it is a new window the desktop activates,
+    // taking the keyboard from the editor.
+    host_->setMinimumSize(host_->size());
+    stop();
     runtime_ = std::make_unique<app::Runtime>(package_);
     tk::qt::Binding& binding = runtime_->binding();
     binding.set_host([this](const tk::Window& window) { return &window == main_window_ ? host_ : nullptr; });
@@ -64,6 +67,13 @@ void Preview::start()
     runtime_->start();
     if (QWidget* view = main_view())
         host_->layout()->addWidget(view);
+    host_->setMinimumSize(0, 0);
+}
+
+void Preview::stop()
+{
+    main_window_ = nullptr;
+    runtime_.reset();
 }
 
 QWidget* Preview::main_view() const

@@ -45,6 +45,9 @@ public:
     // The learner's main window as Qt shows it.
     QWidget* main_view() const;
 
+    // Closes the learner's windows.
+    void stop();
+
 private:
     void start();
 
