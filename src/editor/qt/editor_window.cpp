@@ -105,6 +105,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setWordWrap(true);
     messages_ = new MessageList(side);
+    side->setMinimumWidth(300);
     heading->setBuddy(messages_);
     side_layout->addWidget(heading);
     side_layout->addWidget(summary_);
@@ -115,7 +116,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     setCentralWidget(splitter);
     // Room for the learner's window beside it on a common screen.
     const QRect area = screen()->availableGeometry();
-    resize(std::clamp(area.width() - 800, 760, 1100), std::min(area.height() - 60, 720));
+    resize(std::min(area.width() - 40, std::max(1000, area.width() - 780)), std::min(area.height() - 60, 720));
     splitter->setSizes({ width() * 2 / 3, width() / 3 });
 
     preview_ = std::make_unique<Preview>(nullptr);
