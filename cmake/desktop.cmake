@@ -51,6 +51,22 @@ else()
 endif()
 set_target_properties(zol PROPERTIES OUTPUT_NAME "${ZOL_PROGRAM}")
 
+# The teacher's editor zol-editor goes with the built-in test: its build
+# makes it and its package `zol` installs it beside `zol`, with a desktop
+# entry, icon, metadata and manual page of its own (the id bg.zol.editor, the
+# desktop file name the editor hands to the window system). A test's own
+# build (ZOL_TEST_FILE) neither makes it by default, so that scripts/package
+# FILE and scripts/run FILE compile none of it, nor installs it: the test
+# packages share no file with `zol`. Named as a target, it still builds there.
+if(ZOL_TEST_FILE)
+  set(ZOL_INSTALL_EDITOR OFF)
+  set_target_properties(zol_editor zol_editor_window zol_editor_model PROPERTIES EXCLUDE_FROM_ALL ON)
+else()
+  set(ZOL_INSTALL_EDITOR ON)
+endif()
+set(ZOL_EDITOR_PROGRAM zol-editor)
+set(ZOL_EDITOR_ID bg.zol.editor)
+
 # The menu name as each file spells a text: a desktop entry's value, XML, roff.
 string(REPLACE "\\" "\\\\" ZOL_MENU_NAME_DESKTOP "${zol_menu_name}")
 string(REPLACE "&" "&amp;" ZOL_MENU_NAME_XML "${zol_menu_name}")
@@ -100,40 +116,67 @@ qt_add_resources(zol_qt zol_qt_translations
   PREFIX /translations BASE "${zol_translations_dir}" FILES "${ZOL_QTBASE_BG_QM}"
   OPTIONS --no-compress)
 
-# The icon at every desktop size, drawn at that size by the program's own code.
+# The icon at every desktop size, drawn at that size by the program's own code;
+# the editor's is the same drawing with a pencil across it.
 add_executable(zol_render_icon tools/render_icon.cpp)
 target_link_libraries(zol_render_icon PRIVATE zol_run Qt6::Gui)
 set(zol_icons)
 foreach(size ${ZOL_ICON_SIZES})
-  set(icon "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${ZOL_APP_ID}.png")
-  add_custom_command(OUTPUT "${icon}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}"
-    COMMAND zol_render_icon ${size} "${icon}"
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}")
+  set(icons "${folder}/${ZOL_APP_ID}.png")
+  add_custom_command(OUTPUT "${folder}/${ZOL_APP_ID}.png"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+    COMMAND zol_render_icon ${size} "${folder}/${ZOL_APP_ID}.png"
     DEPENDS zol_render_icon VERBATIM)
-  list(APPEND zol_icons "${icon}")
-  install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+  if(ZOL_INSTALL_EDITOR)
+    list(APPEND icons "${folder}/${ZOL_EDITOR_ID}.png")
+    add_custom_command(OUTPUT "${folder}/${ZOL_EDITOR_ID}.png"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+      COMMAND zol_render_icon ${size} "${folder}/${ZOL_EDITOR_ID}.png" editor
+      DEPENDS zol_render_icon VERBATIM)
+  endif()
+  list(APPEND zol_icons ${icons})
+  install(FILES ${icons} DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 
 # Desktop entry, metadata and manual page, with the id and version filled in.
 configure_file(data/zol.desktop.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop" @ONLY)
 configure_file(data/zol.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml" @ONLY)
 configure_file(data/zol.1.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1" @ONLY)
-set(zol_man_page "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1.gz")
-add_custom_command(OUTPUT "${zol_man_page}"
-  COMMAND gzip -9nc "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1" > "${zol_man_page}"
-  DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_PROGRAM}.1")
-add_custom_target(zol_desktop_files ALL DEPENDS ${zol_icons} "${zol_man_page}")
+set(zol_programs "${ZOL_PROGRAM}")
+if(ZOL_INSTALL_EDITOR)
+  configure_file(data/editor.desktop.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_EDITOR_ID}.desktop" @ONLY)
+  configure_file(data/editor.metainfo.xml.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_EDITOR_ID}.metainfo.xml" @ONLY)
+  configure_file(data/editor.1.in "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_EDITOR_PROGRAM}.1" @ONLY)
+  list(APPEND zol_programs "${ZOL_EDITOR_PROGRAM}")
+endif()
+set(zol_man_pages)
+foreach(program ${zol_programs})
+  set(page "${CMAKE_CURRENT_BINARY_DIR}/${program}.1")
+  add_custom_command(OUTPUT "${page}.gz"
+    COMMAND gzip -9nc "${page}" > "${page}.gz"
+    DEPENDS "${page}")
+  list(APPEND zol_man_pages "${page}.gz")
+endforeach()
+add_custom_target(zol_desktop_files ALL DEPENDS ${zol_icons} ${zol_man_pages})
 
+set(zol_ids "${ZOL_APP_ID}")
 install(TARGETS zol RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+if(ZOL_INSTALL_EDITOR)
+  install(TARGETS zol_editor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  list(APPEND zol_ids "${ZOL_EDITOR_ID}")
+endif()
 # As Debian strips a packaged program: without the compilers' and linkers'
 # comments, also when installed unstripped.
-install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ZOL_PROGRAM}\" COMMAND_ERROR_IS_FATAL ANY)")
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.desktop"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${ZOL_APP_ID}.metainfo.xml"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${zol_man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+foreach(program ${zol_programs})
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+foreach(id ${zol_ids})
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+endforeach()
+install(FILES ${zol_man_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # What Debian asks of a package's documentation: a machine-readable copyright
 # file, which also declares the licence of Qt's Bulgarian translation built
@@ -141,6 +184,9 @@ install(FILES "${zol_man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 set(ZOL_DEBIAN_VERSION "${ZOL_VERSION}-${ZOL_DEBIAN_REVISION}")
 if(ZOL_PROGRAM STREQUAL "zol")
   set(ZOL_CHANGELOG_ENTRY "First release, with the built-in test of the army and navy ranks.")
+  if(ZOL_INSTALL_EDITOR)
+    set(ZOL_CHANGELOG_ENTRY "First release, with the built-in test of the army and navy ranks\n    and the teacher's editor zol-editor.")
+  endif()
 else()
   set(ZOL_CHANGELOG_ENTRY "The test of this package as a program of its own.")
 endif()
@@ -160,6 +206,11 @@ add_custom_target(zol_debian_docs ALL DEPENDS "${zol_doc}/changelog.Debian.gz")
 install(FILES "${zol_doc}/copyright" "${zol_doc}/changelog.Debian.gz"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${ZOL_PROGRAM}")
 # Lintian's findings that are not so, each with its reason.
+set(ZOL_EMBEDDED_PCRE "")
+foreach(program ${zol_programs})
+  string(APPEND ZOL_EMBEDDED_PCRE "${ZOL_PROGRAM}: embedded-library pcre3 [usr/bin/${program}]\n")
+endforeach()
+string(STRIP "${ZOL_EMBEDDED_PCRE}" ZOL_EMBEDDED_PCRE)
 configure_file(data/lintian-overrides.in "${zol_doc}/lintian-overrides" @ONLY)
 install(FILES "${zol_doc}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
   RENAME "${ZOL_PROGRAM}")
@@ -178,6 +229,12 @@ expressions of a left list with expressions of a right list, has the pairs\n\
 scored as a percentage and asks which expression belongs with which. The\n\
 built-in test pairs the Bulgarian army ranks with the equivalent navy ranks.\n\
 Every text of the program is Bulgarian.")
+if(ZOL_INSTALL_EDITOR)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\
+The package also carries zol-editor, the teacher's editor of such tests:\n\
+a form and a table of rows, checked as they are typed, with a preview of\n\
+the learner's window.")
+endif()
 if(NOT ZOL_PROGRAM STREQUAL "zol")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "relational (matching) test in Bulgarian: ${ZOL_PACKAGE_NAME}")
   set(CPACK_PACKAGE_DESCRIPTION

@@ -5,24 +5,32 @@
 # Room: the tests (tests).
 #
 # Installs the build into a temporary prefix, checks the file list and has
-# the desktop entry and the AppStream metadata validated.
-#   installed_files.sh BUILD_DIR APP_ID [PROGRAM]
+# each program's desktop entry, AppStream metadata and manual page validated.
+# The package's own program comes first; the built-in test's package also
+# installs the editor, which takes a test file (Exec=PROGRAM %f).
+#   installed_files.sh BUILD_DIR APP_ID PROGRAM [EDITOR_ID EDITOR_PROGRAM]
 set -euo pipefail
-build="$1" id="$2" program="${3:-zol}"
+build="$1" package="$3"
+shift
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="bin/$program
+expected="share/doc/$package/changelog.Debian.gz
+share/doc/$package/copyright
+share/lintian/overrides/$package"
+pairs=("$@")
+for ((k = 0; k < ${#pairs[@]}; k += 2)); do
+  id="${pairs[k]}" program="${pairs[k + 1]}"
+  expected+="
+bin/$program
 share/applications/$id.desktop
-share/doc/$program/changelog.Debian.gz
-share/doc/$program/copyright
-share/lintian/overrides/$program
 share/man/man1/$program.1.gz
 share/metainfo/$id.metainfo.xml"
-for size in 16 32 48 64 128 256; do
-  expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/$id.png"
+  for size in 16 32 48 64 128 256; do
+    expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/$id.png"
+  done
 done
 actual="$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)"
 if [ "$actual" != "$(sort <<<"$expected")" ]; then
@@ -31,16 +39,24 @@ if [ "$actual" != "$(sort <<<"$expected")" ]; then
   exit 1
 fi
 
-# Each icon is a PNG of its directory's size.
-for size in 16 32 48 64 128 256; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
-  file -b "$icon" | grep -q "PNG image data, $size x $size," || { echo "bad icon: $(file "$icon")"; exit 1; }
-done
+for ((k = 0; k < ${#pairs[@]}; k += 2)); do
+  id="${pairs[k]}" program="${pairs[k + 1]}"
+  # Each icon is a PNG of its directory's size.
+  for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    file -b "$icon" | grep -q "PNG image data, $size x $size," || { echo "bad icon: $(file "$icon")"; exit 1; }
+  done
 
-desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
-grep -qx "Exec=$program" "$prefix/share/applications/$id.desktop"
-grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
-warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/$program.1.gz" 2>&1 >/dev/null)"
-[ -z "$warnings" ] || { echo "manual page: $warnings"; exit 1; }
-echo "installed and valid"
+  desktop="$prefix/share/applications/$id.desktop"
+  desktop-file-validate "$desktop"
+  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+  exec_line="Exec=$program"
+  [ "$k" -eq 0 ] || exec_line+=" %f"
+  grep -qx "$exec_line" "$desktop" || { echo "$desktop: $(grep '^Exec=' "$desktop"), not $exec_line"; exit 1; }
+  grep -qx "Icon=$id" "$desktop" || { echo "$desktop: $(grep '^Icon=' "$desktop"), not Icon=$id"; exit 1; }
+  grep -qx "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    <<<"$(sed 's/^ *//' "$prefix/share/metainfo/$id.metainfo.xml")" || { echo "$id.metainfo.xml: launchable"; exit 1; }
+  warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/$program.1.gz" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || { echo "manual page $program.1: $warnings"; exit 1; }
+done
+echo "installed and valid: ${pairs[*]}"

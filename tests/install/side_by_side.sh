@@ -6,9 +6,10 @@
 #
 # Two example tests packed as a teacher packs them (scripts/package FILE),
 # and the built-in test's package from the build: no file is shared between
-# them, each desktop entry and metadata validates, and (as root, when none of
-# them is installed yet) all three install side by side, start, and purge
-# without leaving a file behind.
+# them, the editor is in `zol` alone and was not even compiled for the tests,
+# each desktop entry and metadata validates, and (as root, when none of them
+# is installed yet) all three install side by side, their programs and the
+# editor start, and they purge without leaving a file behind.
 #   side_by_side.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 root="$1" build="$2"
@@ -24,6 +25,8 @@ fail() { echo "$*"; exit 1; }
 examples=(avtori-i-tvorbi lica-na-figuri)
 debs=()
 for example in "${examples[@]}"; do
+  # An editor left by an older build would hide one built now.
+  rm -f "$root/build/test-$example/zol-editor"
   "$root/scripts/package" "$root/examples/$example.toml" >"$out/$example.log" 2>&1 \
     || { cat "$out/$example.log"; fail "scripts/package $example.toml failed"; }
   debs+=("$root/build/zol-${example}_1.0-1_amd64.deb")
@@ -38,6 +41,12 @@ for deb in "${debs[@]}"; do
 done
 shared="$(cat "$out"/*.files | sort | uniq -d)"
 [ -z "$shared" ] || fail "paths in more than one package: $shared"
+# The teacher's editor goes with `zol` only; a test's build does not make it.
+carriers="$(grep -lx '/usr/bin/zol-editor' "$out"/*.files | xargs -r -n1 basename || true)"
+[ "$carriers" = "zol.files" ] || fail "the editor is in: ${carriers:-no package}"
+for example in "${examples[@]}"; do
+  [ ! -e "$root/build/test-$example/zol-editor" ] || fail "build/test-$example built the editor"
+done
 
 for example in "${examples[@]}"; do
   package="zol-$example"
@@ -78,9 +87,12 @@ for package in "${packages[@]}"; do
   QT_QPA_PLATFORM=offscreen timeout 2 "/usr/bin/$package" >"$out/run.log" 2>&1 || status=$?
   [ "$status" -eq 124 ] || { cat "$out/run.log"; fail "/usr/bin/$package ended with $status"; }
 done
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 /usr/bin/zol-editor "$root/examples/lica-na-figuri.toml" >"$out/run.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$out/run.log"; fail "/usr/bin/zol-editor ended with $status"; }
 dpkg --purge "${packages[@]}" >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; fail "dpkg --purge failed"; }
 installed=()
 ! grep -i warning "$out/purge.log" || fail "dpkg --purge warned"
 left="$(cat "$out"/*.files | while read -r path; do [ ! -e "$path" ] || echo "$path"; done)"
 [ -z "$left" ] || fail "left behind after purge: $left"
-echo "three packages installed side by side, started and purged cleanly"
+echo "three packages installed side by side, started (the editor too) and purged cleanly"
