@@ -8,6 +8,7 @@
 #include "editor/qt/editor_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char* argv[])
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор на тестове ZOL"));
     QApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("bg.zol.editor"));
+    // The icon the package installs under the desktop entry's id, where it is installed.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("bg.zol.editor")));
     editor::qt::EditorWindow window;
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
