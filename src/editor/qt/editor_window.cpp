@@ -116,7 +116,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     setCentralWidget(splitter);
     // Room for the learner's window beside it on a common screen.
     const QRect area = screen()->availableGeometry();
-    resize(std::min(area.width() - 40, std::max(1000, area.width() - 780)), std::min(area.height() - 60, 720));
+    resize(
+        std::min(area.width() - 40, std::max(1000, area.width() - 780)), std::min(area.height() - 60, 720));
     splitter->setSizes({ width() * 2 / 3, width() / 3 });
 
     preview_ = std::make_unique<Preview>(nullptr);
