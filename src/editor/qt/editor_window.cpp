@@ -7,6 +7,7 @@
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
+#include "editor/qt/lines.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_table.h"
@@ -51,22 +52,6 @@ namespace {
     QString counted(int n, const char* one, const char* many)
     {
         return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
-    }
-
-    std::vector<std::string> lines_of(const QString& text)
-    {
-        std::vector<std::string> lines;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            lines.push_back(line.toStdString());
-        return lines;
-    }
-
-    QString joined(const std::vector<std::string>& lines)
-    {
-        QStringList list;
-        for (const std::string& line : lines)
-            list << qstr(line);
-        return list.join(QLatin1Char('\n'));
     }
 
     // A path relative to the folder `from` taken relative to the folder `to`
@@ -225,8 +210,7 @@ QWidget* EditorWindow::make_form()
     connect(instructions_, &QPlainTextEdit::textChanged, this, [this] {
         if (showing_)
             return;
-        const QString text = instructions_->toPlainText();
-        form_.instructions = text.isEmpty() ? std::nullopt : std::optional(lines_of(text));
+        form_.instructions = lines_or_none(instructions_->toPlainText());
         form_changed();
     });
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {

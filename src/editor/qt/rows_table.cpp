@@ -5,6 +5,7 @@
 #include "editor/qt/rows_table.h"
 
 #include "authoring/csv_source.h"
+#include "editor/qt/lines.h"
 #include "editor/qt/picture_cache.h"
 
 #include <QApplication>
@@ -29,22 +30,6 @@ namespace {
     QString qstr(const std::string& text)
     {
         return QString::fromStdString(text);
-    }
-
-    std::string joined(const std::vector<std::string>& lines)
-    {
-        std::string text;
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            text += (k ? "\n" : "") + lines[k];
-        return text;
-    }
-
-    std::vector<std::string> lines_of(const QString& text)
-    {
-        std::vector<std::string> lines;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            lines.push_back(line.toStdString());
-        return lines;
     }
 
     // An empty cell is a cell not filled in.
@@ -183,7 +168,7 @@ void RowsTable::fill_row(int row)
     };
     set(0, qstr(r.left.value_or("")));
     set(1, qstr(r.right.value_or("")));
-    set(2, qstr(joined(r.explanation.value_or(std::vector<std::string> {}))));
+    set(2, joined(r.explanation.value_or(std::vector<std::string> {})));
     QTableWidgetItem* picture = set(3, r.picture ? QFileInfo(qstr(*r.picture)).fileName() : QString());
     picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
     QPixmap thumbnail;
@@ -210,7 +195,7 @@ void RowsTable::typed(int row, int section, const QString& text)
         r.right = value_of(text);
         break;
     case Column::explanation:
-        r.explanation = text.isEmpty() ? std::nullopt : std::optional(lines_of(text));
+        r.explanation = lines_or_none(text);
         break;
     default:
         return;
@@ -291,7 +276,7 @@ void RowsTable::paste()
         for (const authoring::DraftRow& row : sheet->rows) {
             std::optional<std::string> explanation;
             if (row.explanation)
-                explanation = joined(*row.explanation);
+                explanation = joined(*row.explanation).toStdString();
             pasted.push_back({ row.text[0], row.text[1], explanation, row.picture });
         }
     } else {
