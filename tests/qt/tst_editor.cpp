@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -214,6 +216,38 @@ private slots:
         QCOMPARE(table().currentRow(), 2);
         QCOMPARE(table().currentColumn(), editor::qt::RowsTable::section_of(cell.column));
         QVERIFY(table().hasFocus());
+    }
+
+    void aFileOfSeveralQuestionsAsksWhichToOpen()
+    {
+        const QString path = written("bank.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+            "<question type=\"matching\"><name><text>Реки</text></name>"
+            "<questiontext format=\"html\"><text>Свържете.</text></questiontext>"
+            "<subquestion format=\"html\"><text>Дунав</text><answer><text>Черно "
+            "море</text></answer></subquestion>"
+            "<subquestion format=\"html\"><text>Нил</text><answer><text>Средиземно "
+            "море</text></answer></subquestion>"
+            "</question>\n"
+            "<question type=\"matching\"><name><text>Столици</text></name>"
+            "<questiontext format=\"html\"><text>Свържете.</text></questiontext>"
+            "<subquestion "
+            "format=\"html\"><text>България</text><answer><text>София</text></answer></subquestion>"
+            "<subquestion "
+            "format=\"html\"><text>Гърция</text><answer><text>Атина</text></answer></subquestion>"
+            "</question>\n</quiz>\n");
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(offered.value(1));
+            dialog->accept();
+        });
+        QVERIFY(editor->open_file(path));
+        QCOMPARE(offered.size(), 2);
+        QVERIFY2(offered[1].contains(q("Столици")), qPrintable(offered[1]));
+        QCOMPARE(form().rows.at(0).left, std::optional<std::string>("България"));
     }
 
     void previewFollowsAnEdit()
