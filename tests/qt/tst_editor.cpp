@@ -171,12 +171,19 @@ private slots:
 
     void pastingTwoColumnsFillsRowsFromTheCurrentCell()
     {
+        // The first row has an explanation that two pasted columns leave alone.
+        table().setCurrentCell(0, 2);
+        table().editItem(table().currentItem());
+        keys(q("Най-ниското звание."));
+        press(Qt::Key_Tab);
         QApplication::clipboard()->setText(q("редник\tматрос\nефрейтор\tстарши матрос\nсержант\tстаршина\n"));
         table().setCurrentCell(0, 0);
         table().setFocus();
         QTest::keySequence(&table(), QKeySequence::Paste);
         QCOMPARE(table().rowCount(), 3);
         QCOMPARE(form().rows.size(), std::size_t(3));
+        QCOMPARE(
+            form().rows[0].explanation, std::optional(std::vector<std::string> { "Най-ниското звание." }));
         QCOMPARE(form().rows[1].left, std::optional<std::string>("ефрейтор"));
         QCOMPARE(form().rows[1].right, std::optional<std::string>("старши матрос"));
         QCOMPARE(table().item(2, 1)->text(), q("старшина"));

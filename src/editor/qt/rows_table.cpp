@@ -272,7 +272,11 @@ void RowsTable::paste()
         // A sheet has no title of its own: any will do to read its rows.
         sheet = authoring::read_csv(text.toStdString(), problems, { .question = {}, .title = "-" });
     }
+    // Only the columns pasted change: two columns leave a row's explanation and picture.
+    int columns = 1;
     if (sheet) {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            columns = std::max(columns, static_cast<int>(line.count(QLatin1Char('\t'))) + 1);
         for (const authoring::DraftRow& row : sheet->rows) {
             std::optional<std::string> explanation;
             if (row.explanation)
@@ -298,9 +302,9 @@ void RowsTable::paste()
         }
         FormRow& r = rows_[static_cast<std::size_t>(row)];
         for (int field = 0; field < 4 && first_section + field < 4; ++field) {
+            if (field >= columns)
+                break;
             const std::optional<std::string>& cell = pasted[k][static_cast<std::size_t>(field)];
-            if (!cell && !sheet && field > 0)
-                continue;
             switch (column_of(first_section + field)) {
             case Column::left:
                 r.left = cell;
