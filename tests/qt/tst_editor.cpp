@@ -233,6 +233,76 @@ private slots:
         QCOMPARE(table().currentRow(), current_after);
     }
 
+    void aMessageTakesTheTeacherToItsCell()
+    {
+        const QString path = written("repeated.toml",
+            "title = \"Звания\"\n"
+            "[[pair]]\nleft = \"редник\"\nright = \"матрос\"\n"
+            "[[pair]]\nleft = \"ефрейтор\"\nright = \"старши матрос\"\n"
+            "[[pair]]\nleft = \"ефрейтор\"\nright = \"матрос\"\nexplanation = [\"едно\", \"\"]\n");
+        QVERIFY(editor->open_file(path));
+        editor::qt::MessageList& list = editor->messages();
+        int found = -1;
+        for (std::size_t k = 0; k < list.messages().size(); ++k)
+            if (list.messages()[k].cell.row == 2 && list.messages()[k].cell.column != Column::none)
+                found = static_cast<int>(k);
+        QVERIFY2(found >= 0, "a message about a cell of the third row");
+        const editor::Cell cell = list.messages()[static_cast<std::size_t>(found)].cell;
+        QListWidgetItem* item = list.item(found);
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+        QCOMPARE(table().currentRow(), 2);
+        QCOMPARE(table().currentColumn(), editor::qt::RowsTable::section_of(cell.column));
+        QVERIFY(table().hasFocus());
+    }
+
+    void aFileOfSeveralQuestionsAsksWhichToOpen()
+    {
+        const QString path = written("bank.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+            "<question type=\"matching\"><name><text>Реки</text></name>"
+            "<questiontext format=\"html\"><text>Свържете.</text></questiontext>"
+            "<subquestion format=\"html\"><text>Дунав</text><answer><text>Черно "
+            "море</text></answer></subquestion>"
+            "<subquestion format=\"html\"><text>Нил</text><answer><text>Средиземно "
+            "море</text></answer></subquestion>"
+            "</question>\n"
+            "<question type=\"matching\"><name><text>Столици</text></name>"
+            "<questiontext format=\"html\"><text>Свържете.</text></questiontext>"
+            "<subquestion "
+            "format=\"html\"><text>България</text><answer><text>София</text></answer></subquestion>"
+            "<subquestion "
+            "format=\"html\"><text>Гърция</text><answer><text>Атина</text></answer></subquestion>"
+            "</question>\n</quiz>\n");
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(offered.value(1));
+            dialog->accept();
+        });
+        QVERIFY(editor->open_file(path));
+        QCOMPARE(offered.size(), 2);
+        QVERIFY2(offered[1].contains(q("Столици")), qPrintable(offered[1]));
+        QCOMPARE(form().rows.at(0).left, std::optional<std::string>("България"));
+    }
+
+    void previewFollowsAnEdit()
+    {
+        QVERIFY(editor->open_file(example("examples/lica-na-figuri.toml")));
+        QWidget* before = editor->preview().main_view();
+        QVERIFY(before && before->isVisible());
+        QCOMPARE(learner().Caption(), form().title.value());
+        editor->title_edit().selectAll();
+        type_text(&editor->title_edit(), q("Лица"));
+        editor->refresh();
+        QCOMPARE(learner().Caption(), std::string("Лица"));
+        type_in(5, Column::right, "S = π r²");
+        QVERIFY(items_of(learner().Slowo[ZOL::right]).contains(q("S = π r²")));
+        QVERIFY(editor->preview().main_view()->isVisible());
+    }
+
     void tabVisitsTheFormInReadingOrder()
     {
         editor->title_edit().setFocus(Qt::TabFocusReason);
