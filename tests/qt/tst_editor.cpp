@@ -298,6 +298,7 @@ private slots:
         type_text(&editor->title_edit(), q("Лица"));
         editor->refresh();
         QCOMPARE(learner().Caption(), std::string("Лица"));
+        QCOMPARE(editor->preview().windowTitle(), q("Преглед: Лица"));
         type_in(5, Column::right, "S = π r²");
         QVERIFY(items_of(learner().Slowo[ZOL::right]).contains(q("S = π r²")));
         QVERIFY(editor->preview().main_view()->isVisible());

@@ -65,8 +65,11 @@ void Preview::start()
     binding.set_on_ended([this] { QTimer::singleShot(0, this, [this] { start(); }); });
     main_window_ = &runtime_->program().main_window();
     runtime_->start();
-    if (QWidget* view = main_view())
+    if (QWidget* view = main_view()) {
         host_->layout()->addWidget(view);
+        // The learner's title bar shows the test's title: the preview's shows it too.
+        setWindowTitle(QStringLiteral("Преглед: ") + view->windowTitle());
+    }
     host_->setMinimumSize(0, 0);
 }
 
