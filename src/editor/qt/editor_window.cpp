@@ -364,7 +364,8 @@ bool EditorWindow::save_to(const QString& path)
     TestForm saved = form_;
     const std::filesystem::path from
         = folder_.empty() ? std::filesystem::current_path() : std::filesystem::path(folder_);
-    // Pictures a source carried inside it become files beside the test.
+    // Pictures a source carried inside it become files beside the test, under
+    // the names the reader stored them by (file names, made distinct there).
     const std::string pictures_folder = QFileInfo(path).completeBaseName().toStdString() + "-pictures";
     for (FormRow& row : saved.rows) {
         if (!row.picture)
