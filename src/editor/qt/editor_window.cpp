@@ -362,8 +362,7 @@ bool EditorWindow::save_to(const QString& path)
 {
     const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
     TestForm saved = form_;
-    const std::filesystem::path from
-        = folder_.empty() ? std::filesystem::current_path() : std::filesystem::path(folder_);
+    const std::filesystem::path from = std::filesystem::absolute(picture_folder());
     // Pictures a source carried inside it become files beside the test, under
     // the names the reader stored them by (file names, made distinct there).
     const std::string pictures_folder = QFileInfo(path).completeBaseName().toStdString() + "-pictures";
@@ -496,7 +495,6 @@ void EditorWindow::form_changed()
 void EditorWindow::refresh()
 {
     refresh_timer_->stop();
-    form_.rows = rows_->rows();
     Review review = editor::review(form_, picture_folder(), pictures_.reader(), authoring::qt::text_width);
     int refusals = 0;
     for (const Message& message : review.messages)
@@ -529,7 +527,7 @@ void EditorWindow::select(const Cell& cell)
         layout_[0]->setFocus(Qt::OtherFocusReason);
         break;
     case Field::row:
-        rows_->select_cell(cell.row, cell.column, cell.line);
+        rows_->select_cell(cell.row, cell.column);
         break;
     case Field::test:
         break;

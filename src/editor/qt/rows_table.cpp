@@ -363,7 +363,7 @@ void RowsTable::clear_picture()
     changed();
 }
 
-void RowsTable::select_cell(int row, Column column, int)
+void RowsTable::select_cell(int row, Column column)
 {
     if (row < 0 || row >= rowCount())
         return;

@@ -45,7 +45,7 @@ public:
     void set_picture(int row, std::string path);
     void clear_picture();
 
-    void select_cell(int row, Column column, int line = -1);
+    void select_cell(int row, Column column);
     static Column column_of(int section);
     static int section_of(Column column);
 
