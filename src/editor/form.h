@@ -120,7 +120,22 @@ std::optional<TestForm> open(std::string_view text, std::string_view path,
     const authoring::XmlReader& read_xml = {});
 
 // What a message is about in the form.
-enum class Field { test, title, name, version, instructions, layout, row };
+// The layout's five lengths are fields of their own; layout stands for the
+// layout as a whole.
+enum class Field {
+    test,
+    title,
+    name,
+    version,
+    instructions,
+    layout,
+    window_width,
+    left_list_x,
+    left_list_width,
+    right_list_x,
+    right_list_width,
+    row
+};
 enum class Column { none, left, right, explanation, picture };
 
 struct Cell {

@@ -524,7 +524,15 @@ void EditorWindow::select(const Cell& cell)
         instructions_->setFocus(Qt::OtherFocusReason);
         break;
     case Field::layout:
+    case Field::window_width:
         layout_[0]->setFocus(Qt::OtherFocusReason);
+        break;
+    case Field::left_list_x:
+    case Field::left_list_width:
+    case Field::right_list_x:
+    case Field::right_list_width:
+        layout_[static_cast<std::size_t>(cell.field) - static_cast<std::size_t>(Field::left_list_x) + 1]
+            ->setFocus(Qt::OtherFocusReason);
         break;
     case Field::row:
         rows_->select_cell(cell.row, cell.column);

@@ -25,6 +25,16 @@ namespace {
             return QStringLiteral("указание");
         case Field::layout:
             return QStringLiteral("оформление");
+        case Field::window_width:
+            return QStringLiteral("Прозорец, ширина");
+        case Field::left_list_x:
+            return QStringLiteral("Ляв списък, отляво");
+        case Field::left_list_width:
+            return QStringLiteral("Ляв списък, ширина");
+        case Field::right_list_x:
+            return QStringLiteral("Десен списък, отляво");
+        case Field::right_list_width:
+            return QStringLiteral("Десен списък, ширина");
         case Field::row:
             break;
         }
