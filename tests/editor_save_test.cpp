@@ -149,9 +149,9 @@ const std::string second_pair
 
 const Edit edits[] = {
     { "unchanged", [](editor::TestForm&) {}, "", "" },
-    { "cell changed keeps the comments above its pair and drops the one on its line",
+    { "cell changed keeps the comments above its pair and the one at its line's end",
         [](editor::TestForm& f) { f.rows[0].right = "Sofia"; }, "right = \"София\"   # столицата\n",
-        "right = \"Sofia\"\n" },
+        "right = \"Sofia\"   # столицата\n" },
     { "cell changed keeps the comment above its key", [](editor::TestForm& f) { f.rows[1].left = "Елада"; },
         "left = 'Гърция'\n", "left = \"Елада\"\n" },
     { "row added at the end is written as the writer writes it",
@@ -183,7 +183,7 @@ const Edit edits[] = {
         "instructions = \"\"\"\nСвържете.\"\"\"\n",
         "instructions = \"\"\"\nСвържете всяка държава\nсъс столицата ѝ.\"\"\"\n" },
     { "layout width changed", [](editor::TestForm& f) { f.layout.window_width.set_pixels(700); },
-        "width = 12000 # в туипове\n", "width = 10500\n" },
+        "width = 12000 # в туипове\n", "width = 10500 # в туипове\n" },
     { "layout list moved adds its key after the width",
         [](editor::TestForm& f) { f.layout.left_list.x.set_pixels(80); }, "width = 12000 # в туипове\n",
         "width = 12000 # в туипове\nleft_list = [1200, 3135]\n" },

@@ -24,11 +24,14 @@ namespace editor {
 namespace {
 
     // A key and its value: the lines from the key's to the value's last (with
-    // the comment at that line's end), and the comment and blank lines above.
+    // the comment at that line's end), and the comment and blank lines above;
+    // trailing is that comment with the blanks before it, without the line
+    // break, or empty.
     struct Entry {
         std::string key;
         std::string above;
         std::string lines;
+        std::string trailing;
     };
 
     // The top of the file, a table ([layout]) or one table of an array of
@@ -62,6 +65,7 @@ namespace {
         std::size_t last;
         SectionId section;
         std::optional<std::string> key; // none: the section's header
+        std::size_t end_column = 0; // of a key's value: the column after it, from 1, in characters
     };
 
     // The lines of a text, each with its line break.
@@ -96,6 +100,27 @@ namespace {
         return position.line - 1U;
     }
 
+    // What stands after a value that ends before the column (from 1, in
+    // characters) of its last line, when it is a comment: the comment with
+    // the blanks before it, without the line break; else nothing.
+    std::string comment_after(std::string_view line, std::size_t column)
+    {
+        std::size_t at = 0;
+        for (std::size_t characters = 1; at < line.size(); ++at) {
+            if ((static_cast<unsigned char>(line[at]) & 0xC0) == 0x80)
+                continue; // the rest of a character of several bytes
+            if (characters++ == column)
+                break;
+        }
+        std::string_view rest = line.substr(at);
+        while (rest.ends_with('\n') || rest.ends_with('\r'))
+            rest.remove_suffix(1);
+        const std::size_t first = rest.find_first_not_of(" \t");
+        if (first == std::string_view::npos || rest[first] != '#')
+            return {};
+        return std::string(rest);
+    }
+
     // The pieces of a TOML text whose keys stand at the top or in tables
     // under headers of their own, none nested; nothing for another text.
     std::optional<Pieces> pieces_of(std::string_view text)
@@ -115,8 +140,8 @@ namespace {
             for (auto&& [key, node] : table) {
                 if (node.is_table() || node.is_array_of_tables())
                     return false;
-                marks.push_back(
-                    { line_of(key.source().begin), line_of(node.source().end), id, std::string(key.str()) });
+                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), id,
+                    std::string(key.str()), node.source().end.column });
             }
             return true;
         };
@@ -133,7 +158,8 @@ namespace {
                     if (!mark_table(*element.as_table(), { name, index++ }, 2))
                         return std::nullopt;
             } else {
-                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), top_level, name });
+                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), top_level, name,
+                    node.source().end.column });
             }
         }
         std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.first < b.first; });
@@ -162,7 +188,8 @@ namespace {
                 Section& section = pieces.sections.back();
                 if (!(section.id == mark.section))
                     return std::nullopt;
-                section.entries.push_back({ *mark.key, std::move(above), std::move(taken) });
+                section.entries.push_back({ *mark.key, std::move(above), std::move(taken),
+                    comment_after(lines[mark.last], mark.end_column) });
             }
         }
         take(lines.size(), marks.empty() ? pieces.head : pieces.tail);
@@ -294,6 +321,19 @@ namespace {
         bool crlf_;
     };
 
+    // A changed value's lines with the comment that stood at the end of its
+    // old value's last line.
+    std::string with_comment(std::string lines, const std::string& trailing)
+    {
+        if (trailing.empty())
+            return lines;
+        std::size_t end = lines.size();
+        while (end > 0 && (lines[end - 1] == '\n' || lines[end - 1] == '\r'))
+            --end;
+        lines.insert(end, trailing);
+        return lines;
+    }
+
     // The edited form (fresh) written over the original; as_opened is the
     // form the original opened as, written as fresh is. crlf: the original's
     // lines end in CR LF.
@@ -329,7 +369,7 @@ namespace {
                     out.keep(written->lines);
                 } else if (now) {
                     out.keep(written->above);
-                    out.write(now->lines);
+                    out.write(with_comment(now->lines, written->trailing));
                 }
             }
         }

@@ -21,7 +21,8 @@ namespace editor {
 //   keys, of the tables and of the keys in each table;
 // - a key whose value the form left as it was keeps its lines byte for byte,
 //   its comment at the line's end with them; a changed value is written as
-//   to_toml(form) writes it, under the comments that stood above the key;
+//   to_toml(form) writes it, under the comments that stood above the key
+//   and before the comment that stood at the end of its last line;
 // - each row goes with the [[pair]] table it came from (FormRow::pair),
 //   under that table's comments and with its unchanged lines, in the
 //   form's order: a moved row keeps its comments. A row no table gave (one
