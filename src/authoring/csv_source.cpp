@@ -15,6 +15,8 @@
 #include <csv.h>
 #include <map>
 #include <memory>
+#include <span>
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
@@ -37,6 +39,19 @@ namespace {
         } };
         return words;
     }
+
+    // Words a heading of a sheet's column often holds, beside the column
+    // names above; lower case.
+    constexpr auto heading_like_words = std::to_array<std::string_view>({ "въпрос", "въпроси", "отговор",
+        "отговори", "дума", "думи", "антоним", "антоними", "синоним", "синоними", "термин", "термини",
+        "понятие", "понятия", "определение", "определения", "значение", "значения", "превод", "израз",
+        "изрази", "снимка", "изображение", "колона", "лява", "дясна", "ляво", "дясно", "обяснение",
+        "обяснения", "картина", "картинка", "left", "right", "explanation", "picture", "question", "answer",
+        "word", "term", "definition", "meaning", "translation", "image", "column", "expression" });
+
+    // At most this many words and characters in each cell of a heading.
+    constexpr int heading_words_at_most = 3;
+    constexpr int heading_characters_at_most = 30;
 
     struct Cell {
         std::string text;
@@ -291,6 +306,126 @@ namespace {
         }
     }
 
+    // What a cell holds, as far as telling a heading from a row goes.
+    enum class Kind { text, number, picture };
+
+    Kind kind_of(std::string_view text)
+    {
+        text = trimmed(text);
+        std::string lower;
+        icu::UnicodeString::fromUTF8(text).toLower().toUTF8String(lower);
+        for (std::string_view extension : { ".png", ".jpg", ".jpeg", ".gif", ".bmp", ".svg", ".webp" })
+            if (lower.ends_with(extension))
+                return Kind::picture;
+        if (!text.empty() && text.front() >= '0' && text.front() <= '9')
+            return Kind::number;
+        return Kind::text;
+    }
+
+    const char* kind_name(Kind kind)
+    {
+        return kind == Kind::number ? "число" : kind == Kind::picture ? "картина" : "текст";
+    }
+
+    // The words of a cell in lower case (letters only, split at anything else).
+    std::vector<std::string> words_of(std::string_view text)
+    {
+        const icu::UnicodeString lower = icu::UnicodeString::fromUTF8(text).toLower();
+        std::vector<std::string> words;
+        icu::UnicodeString word;
+        for (std::int32_t i = 0; i < lower.length(); i = lower.moveIndex32(i, 1)) {
+            const UChar32 ch = lower.char32At(i);
+            if (u_isalpha(ch)) {
+                word.append(ch);
+            } else if (!word.isEmpty()) {
+                words.emplace_back();
+                word.toUTF8String(words.back());
+                word.remove();
+            }
+        }
+        if (!word.isEmpty()) {
+            words.emplace_back();
+            word.toUTF8String(words.back());
+        }
+        return words;
+    }
+
+    bool short_cell(std::string_view text)
+    {
+        text = trimmed(text);
+        return icu::UnicodeString::fromUTF8(text).countChar32() <= heading_characters_at_most
+            && std::count(text.begin(), text.end(), ' ') < heading_words_at_most;
+    }
+
+    // Two rows are of one kind when every column both fill holds the same kind of thing.
+    bool same_kind(const Record& one, const Record& other)
+    {
+        for (std::size_t i = 0; i < columns && i < one.size() && i < other.size(); ++i)
+            if (!blank(one[i].text) && !blank(other[i].text)
+                && kind_of(one[i].text) != kind_of(other[i].text))
+                return false;
+        return true;
+    }
+
+    // Why a first row that names no column as the reader's own headings do
+    // still reads like headings: a word headings use, or short cells, no
+    // picture, and a kind no other row shares. Nothing when it reads like a
+    // row. The other rows are what follows it; with none it is always a row.
+    std::optional<std::string> heading_likeness(const Record& first, std::span<const Record> others)
+    {
+        if (others.empty())
+            return std::nullopt;
+        for (std::size_t i = 0; i < first.size() && i < columns; ++i)
+            if (!blank(first[i].text)
+                && (!short_cell(first[i].text) || kind_of(first[i].text) == Kind::picture))
+                return std::nullopt;
+        for (std::size_t i = 0; i < first.size() && i < columns; ++i)
+            for (const std::string& word : words_of(first[i].text))
+                if (std::find(heading_like_words.begin(), heading_like_words.end(), word)
+                    != heading_like_words.end())
+                    return "думата " + in_quotes(word) + " е обичайна в заглавие на колона";
+        if (first.size() < 2 || blank(first[0].text) || blank(first[1].text) || others.size() < 2)
+            return std::nullopt;
+        if (std::any_of(
+                others.begin(), others.end(), [&](const Record& row) { return same_kind(first, row); }))
+            return std::nullopt;
+        // The column where it stands out: there the other rows most often hold another kind.
+        for (std::size_t i = 0; i < columns && i < first.size(); ++i) {
+            if (blank(first[i].text))
+                continue;
+            const Kind own = kind_of(first[i].text);
+            std::array<int, 3> counted {};
+            for (const Record& row : others)
+                if (i < row.size() && !blank(row[i].text))
+                    ++counted[static_cast<std::size_t>(kind_of(row[i].text))];
+            const auto most = static_cast<std::size_t>(
+                std::max_element(counted.begin(), counted.end()) - counted.begin());
+            if (counted[most] > counted[static_cast<std::size_t>(own)])
+                return "в колона " + std::to_string(i + 1) + " другите редове имат "
+                    + kind_name(static_cast<Kind>(most)) + ", а той — " + kind_name(own);
+        }
+        return "не прилича на никой от другите редове";
+    }
+
+    // The cells of a row as a message names them: „a“, „b“, each shortened.
+    std::string cells_named(const Record& record)
+    {
+        std::string named;
+        for (const Cell& cell : record) {
+            if (blank(cell.text))
+                continue;
+            std::string text(trimmed(cell.text));
+            const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
+            if (wide.countChar32() > heading_characters_at_most) {
+                text.clear();
+                wide.tempSubString(0, wide.moveIndex32(0, heading_characters_at_most)).toUTF8String(text);
+                text += "…";
+            }
+            named += (named.empty() ? "" : ", ") + in_quotes(text);
+        }
+        return named;
+    }
+
     DraftRow row_of(const Record& record)
     {
         DraftRow row;
@@ -362,14 +497,32 @@ std::optional<Draft> read_csv(
     draft.toml = false;
     draft.row_name = "ред";
     draft.title = options.title;
-    bool first = true;
-    for (const Record& record : *records) {
-        if (first && is_heading_row(record)) {
-            check_headings(record, problems);
-            first = false;
-            continue;
+    std::span<const Record> rows(*records);
+    if (!rows.empty()) {
+        const Record& first = rows.front();
+        const Place where = first.front().where;
+        if (is_heading_row(first)) {
+            check_headings(first, problems);
+            rows = rows.subspan(1);
+        } else if (const auto why = heading_likeness(first, rows.subspan(1))) {
+            problems.push_back({ where.line, where.column,
+                "първият ред (" + cells_named(first) + ") прилича на заглавия на колоните и се пропуска ("
+                    + *why
+                    + "): ако е ред от теста, сложете над него ред със заглавия „ляво“ и „дясно“ или го "
+                      "преместете по-надолу в таблицата",
+                Severity::warning });
+            rows = rows.subspan(1);
+        } else {
+            problems.push_back({ where.line, where.column,
+                "първият ред (" + cells_named(first)
+                    + ") е прочетен като ред от теста, а не като заглавия на колоните: ако това са заглавия, "
+                      "напишете в клетките му „ляво“ и „дясно“, за да се пропусне; ако е ред от теста, "
+                      "сложете над него ред със заглавия „ляво“ и „дясно“, за да не излиза това "
+                      "предупреждение",
+                Severity::warning });
         }
-        first = false;
+    }
+    for (const Record& record : rows) {
         const auto extra
             = std::find_if(record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), columns)),
                 record.end(), [](const Cell& cell) { return !blank(cell.text); });

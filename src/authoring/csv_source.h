@@ -20,8 +20,10 @@ namespace authoring {
 
 // Reads a spreadsheet saved as text. The separator (comma, semicolon or tab)
 // is recognised from the file, cells are quoted as RFC 4180 has it, and a
-// first row of column headings ("ляво", "дясно", ...) is recognised and
-// skipped. The text may be UTF-8 (with or without a byte-order mark) or
+// first row of the column names ("ляво", "дясно", ...) is skipped; another
+// first row is skipped when it reads like headings, and either way the
+// teacher is warned which row it was and how to have it read otherwise. The
+// text may be UTF-8 (with or without a byte-order mark) or
 // Windows-1251 (read with a warning). A sheet has no title: without
 // options.title the file is refused (options.question is not used). Places are lines and columns
 // (characters) of the file. Nothing when the file is refused; its problems,

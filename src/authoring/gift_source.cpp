@@ -96,6 +96,31 @@ namespace {
 
     enum class Format { plain, html };
 
+    // The format a marker such as "[html]" at i names, from i to end; i is
+    // moved past the marker and the blanks before it. Nothing, and i as it
+    // was, without one. "[moodle]", "[plain]" and "[markdown]" are shown as
+    // written.
+    std::optional<Format> format_marker(const Text& text, std::size_t& i, std::size_t end)
+    {
+        static constexpr std::array<std::pair<std::string_view, Format>, 4> formats = { {
+            { "[html]", Format::html },
+            { "[moodle]", Format::plain },
+            { "[plain]", Format::plain },
+            { "[markdown]", Format::plain },
+        } };
+        std::size_t at = i;
+        while (at < end && is_blank(text[at]))
+            ++at;
+        for (const auto& [marker, kind] : formats)
+            if (at + marker.size() <= end
+                && std::equal(marker.begin(), marker.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](char c, const Ch& ch) { return is(ch, c); })) {
+                i = at + marker.size();
+                return kind;
+            }
+        return std::nullopt;
+    }
+
     // A question taken apart.
     struct Parsed {
         bool matching = false;
@@ -490,22 +515,7 @@ namespace {
                 while (i < head.size() && is_blank(head[i]))
                     ++i;
             }
-            Format format = Format::plain;
-            static constexpr std::array<std::pair<std::string_view, Format>, 4> formats = { {
-                { "[html]", Format::html },
-                { "[moodle]", Format::plain },
-                { "[plain]", Format::plain },
-                { "[markdown]", Format::plain },
-            } };
-            for (const auto& [prefix, kind] : formats) {
-                if (i + prefix.size() <= head.size()
-                    && std::equal(prefix.begin(), prefix.end(), head.begin() + static_cast<std::ptrdiff_t>(i),
-                        [](char c, const Ch& ch) { return is(ch, c); })) {
-                    format = kind;
-                    i += prefix.size();
-                    break;
-                }
-            }
+            const Format format = format_marker(head, i, head.size()).value_or(Format::plain);
             Text text(head.begin() + static_cast<std::ptrdiff_t>(i), head.end());
             const auto tail = std::find_if(
                 question.tail.begin(), question.tail.end(), [](const Ch& ch) { return !is_blank(ch); });
@@ -562,6 +572,8 @@ namespace {
         }
 
         // Answers of a matching question: "=left -> right" each, nothing else.
+        // Each side is in the question's format unless it begins with a
+        // marker of its own ("=[html]<b>Гърция</b> -> Атина").
         void parse_answers(const Question& question, Format format, Parsed& parsed)
         {
             const Text& body = question.body;
@@ -605,11 +617,12 @@ namespace {
                 const std::array<std::pair<std::size_t, std::size_t>, 2> sides
                     = { { { equals + 1, arrow }, { arrow + 2, stop } } };
                 for (std::size_t side = 0; side < 2; ++side) {
-                    const auto [from, to] = sides[side];
-                    std::string item = item_text(body, from, to, format);
+                    auto [from, to] = sides[side];
+                    const Format side_format = format_marker(body, from, to).value_or(format);
+                    std::string item = item_text(body, from, to, side_format);
                     row.text_at[side] = first_shown(body, from, to);
                     row.raised_or_lowered[side]
-                        = format == Format::html && raises_or_lowers(html_of(body, from, to));
+                        = side_format == Format::html && raises_or_lowers(html_of(body, from, to));
                     if (!item.empty())
                         row.text[side] = std::move(item);
                 }

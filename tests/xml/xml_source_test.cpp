@@ -59,6 +59,23 @@ std::string sub(const std::string& left, const std::string& right, const std::st
 const std::string dot_png
     = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
 
+// A subquestion on one line that is a picture of a circle, "k.png", whose
+// base64 text (from column 142) is given.
+std::string circle(const std::string& base64)
+{
+    return sub("<![CDATA[<img src=\"@@PLUGINFILE@@/k.png\" alt=\"кръг\">]]>", "няма ъгли",
+        "<file name=\"k.png\" path=\"/\" encoding=\"base64\">" + base64 + "</file>");
+}
+
+// Base64 as exporters write it: lines of 76 characters, each break as given.
+std::string wrapped(const std::string& base64, const std::string& line_break)
+{
+    std::string text;
+    for (std::size_t i = 0; i < base64.size(); i += 76)
+        text += (i == 0 ? "" : line_break) + base64.substr(i, 76);
+    return text;
+}
+
 // An item of the interchange format, version 2.1: the root on line 2, the
 // correct response from line 3, the interaction on the line after it.
 std::string item21(const std::string& correct, const std::string& left, const std::string& right,
@@ -133,6 +150,32 @@ const std::vector<Case>& cases()
                     + sub("квадрат", "четири ъгъла"))),
             0, true, "4:13 Ф", "5:44 Свържете.",
             { "6:1 6:43 кръг | 6:264 няма ъгли", "7:1 7:34 квадрат | 7:62 четири ъгъла" }, {} },
+        { "a picture's base64 wrapped at 76 columns is read as one", Format::moodle_xml,
+            quiz(matching("Ф", circle(wrapped(dot_png, "\n")))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 7:42 няма ъгли" }, {} },
+        { "a picture's base64 wrapped with CR LF and indented is read as one", Format::moodle_xml,
+            quiz(matching("Ф", circle("\r\n  " + wrapped(dot_png, "\r\n  ") + "\r\n"))), 0, true, "4:13 Ф",
+            "5:44 Свържете.", { "6:1 6:43 кръг | 9:22 няма ъгли" }, {} },
+        { "a character outside base64 is refused where it stands", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 10) + "#" + dot_png.substr(10)))), 0, true, "4:13 Ф",
+            "5:44 Свържете.", { "6:1 6:43 кръг | 6:260 няма ъгли" },
+            { "6:152: грешка: картината „k.png“ е записана повредена: знакът „#“ не може да стои в кода ѝ "
+              "(base64); изнесете въпросите от платформата отново" } },
+        { "padding inside the base64 is refused at it", Format::moodle_xml,
+            quiz(matching("Ф", circle(wrapped(dot_png.substr(0, 40) + "=" + dot_png.substr(40), "\n")))), 0,
+            true, "4:13 Ф", "5:44 Свържете.", { "6:1 6:43 кръг | 7:43 няма ъгли" },
+            { "6:182: грешка: картината „k.png“ е записана повредена: знакът за допълване „=“ стои в "
+              "средата" } },
+        { "more than two padding characters are refused", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 92) + "===="))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 6:259 няма ъгли" },
+            { "6:234: грешка: картината „k.png“ е записана повредена: в края на кода ѝ (base64) стоят 4 "
+              "знака "
+              "за допълване" } },
+        { "base64 cut short of a whole group of four is refused", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 95)))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 6:258 няма ъгли" },
+            { "6:142: грешка: картината „k.png“ е записана повредена: кодът ѝ (base64) има 95 знака" } },
         { "a picture without alt text and nothing else is refused", Format::moodle_xml,
             quiz(matching("Ф",
                 sub("<![CDATA[<img src=\"@@PLUGINFILE@@/k.png\">]]>", "няма ъгли",
@@ -299,6 +342,10 @@ TEST_P(XmlPiece, ReadsAsItsRowSays)
         EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
         EXPECT_EQ(placed(draft->instructions, draft->instructions_where), c.instructions);
         EXPECT_EQ(rows_of(*draft), c.rows);
+        // Every picture the table's files carry is the dot, however its base64 is written.
+        for (const auto& [name, bytes] : draft->embedded_pictures)
+            EXPECT_EQ(bytes, QByteArray::fromBase64(QByteArray::fromStdString(dot_png)).toStdString())
+                << name;
     }
     ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : shown(problems.front()));
     for (std::size_t i = 0; i < problems.size(); ++i)

@@ -16,6 +16,7 @@
 #include <QByteArray>
 
 #include <map>
+#include <variant>
 
 namespace authoring::xml {
 
@@ -54,6 +55,70 @@ namespace {
         return plain;
     }
 
+    bool blank_in_base64(char16_t ch)
+    {
+        return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == u'\v';
+    }
+
+    bool in_base64_alphabet(char16_t ch)
+    {
+        return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9')
+            || ch == u'+' || ch == u'/';
+    }
+
+    // What is wrong with a picture's base64 text, and where it shows: at the
+    // first "=" (padding out of place), at the first character outside
+    // base64, or only in the whole (its length).
+    struct Base64Fault {
+        enum class Shows { padding, stray_character, whole };
+        std::string what;
+        Shows shows;
+    };
+
+    // The bytes of a picture written in base64, read strictly: blanks and
+    // line breaks are skipped (exporters wrap the text at 76 columns, often
+    // with CR LF), anything else outside the alphabet, padding anywhere but
+    // in the last group or more than two "=", and a length that is not whole
+    // groups of four are refused, never decoded half-way.
+    std::variant<QByteArray, Base64Fault> base64_bytes(const QString& text)
+    {
+        QByteArray compact;
+        compact.reserve(text.size());
+        int padding = 0;
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (blank_in_base64(c))
+                continue;
+            if (c == u'=') {
+                ++padding;
+            } else if (!in_base64_alphabet(c)) {
+                return Base64Fault { "знакът " + in_quotes(QString(ch).toStdString())
+                        + " не може да стои в кода ѝ (base64)",
+                    Base64Fault::Shows::stray_character };
+            } else if (padding > 0) {
+                return Base64Fault {
+                    "знакът за допълване „=“ стои в средата на кода ѝ (base64), а може да стои "
+                    "само в края",
+                    Base64Fault::Shows::padding
+                };
+            }
+            compact += static_cast<char>(c);
+        }
+        if (padding > 2)
+            return Base64Fault { "в края на кода ѝ (base64) стоят " + std::to_string(padding)
+                    + " знака за допълване „=“, а може да са най-много два",
+                Base64Fault::Shows::padding };
+        if (compact.size() % 4 != 0)
+            return Base64Fault { "кодът ѝ (base64) има " + std::to_string(compact.size())
+                    + " знака без интервалите и новите редове, а броят им трябва да се дели на 4: част от "
+                      "кода липсва",
+                Base64Fault::Shows::whole };
+        auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return Base64Fault { "кодът ѝ (base64) не се чете", Base64Fault::Shows::whole };
+        return std::move(decoded.decoded);
+    }
+
     class Reader : Reporter {
     public:
         using Reporter::Reporter;
@@ -63,6 +128,7 @@ namespace {
             const std::optional<Document> document = read_document(text, problems_);
             if (!document)
                 return std::nullopt;
+            document_ = &*document;
             const Element& root = document->root;
             if (root.name != u"quiz") {
                 refuse(root.where,
@@ -258,15 +324,20 @@ namespace {
                           "отново");
                 return;
             }
-            const auto decoded = QByteArray::fromBase64Encoding(
-                file->text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded || decoded.decoded.isEmpty()) {
-                refuse(file->text_where,
-                    "картината " + in_quotes(name)
-                        + " е записана повредена (base64): изнесете въпросите от платформата отново");
+            auto decoded = base64_bytes(file->text);
+            if (const auto* fault = std::get_if<Base64Fault>(&decoded)) {
+                refuse(fault_place(*file, fault->shows),
+                    "картината " + in_quotes(name) + " е записана повредена: " + fault->what
+                        + "; изнесете въпросите от платформата отново");
                 return;
             }
-            std::string bytes = decoded.decoded.toStdString();
+            if (std::get<QByteArray>(decoded).isEmpty()) {
+                refuse(file->text_where,
+                    "картината " + in_quotes(name)
+                        + " е записана празна (base64): изнесете въпросите от платформата отново");
+                return;
+            }
+            std::string bytes = std::get<QByteArray>(decoded).toStdString();
             // Stored by its own file name; another picture of the same name gets a number.
             std::string base = name.substr(name.find_last_of("/\\") + 1);
             if (base.empty() || base == "." || base == "..")
@@ -285,11 +356,43 @@ namespace {
             row.picture_where = where;
         }
 
+        // Where the file has the first character of a picture's base64 text
+        // that is padding ("=") or that is no part of base64 at all, as
+        // written: CDATA's brackets are passed over, an entity is shown at its
+        // "&". The start of the text for a fault of the whole.
+        Place fault_place(const Element& file, Base64Fault::Shows shows) const
+        {
+            if (shows == Base64Fault::Shows::whole || file.inner_to < file.inner_from)
+                return file.text_where;
+            const QStringView markup
+                = QStringView(document_->text).sliced(file.inner_from, file.inner_to - file.inner_from);
+            static constexpr QStringView cdata_open = u"<![CDATA[";
+            static constexpr QStringView cdata_close = u"]]>";
+            for (qsizetype i = 0; i < markup.size(); ++i) {
+                if (markup.sliced(i).startsWith(cdata_open)) {
+                    i += cdata_open.size() - 1;
+                    continue;
+                }
+                if (markup.sliced(i).startsWith(cdata_close)) {
+                    i += cdata_close.size() - 1;
+                    continue;
+                }
+                const char16_t c = markup[i].unicode();
+                const bool found = shows == Base64Fault::Shows::padding
+                    ? c == u'='
+                    : !blank_in_base64(c) && !in_base64_alphabet(c) && c != u'=';
+                if (found)
+                    return document_->place_at(file.inner_from + i);
+            }
+            return file.text_where;
+        }
+
         static constexpr const char* question_picture
             = "картината в текста на въпроса се пропуска: тестът показва картини само до левите изрази; ако "
               "е за някой от тях, сложете я в неговия подвъпрос";
 
         std::map<std::string, Place> answered_;
+        const Document* document_ = nullptr;
     };
 
 } // namespace

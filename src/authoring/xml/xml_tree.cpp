@@ -99,6 +99,14 @@ bool Element::has_attribute(QStringView attribute_name) const
     return false;
 }
 
+Place Document::place_at(qsizetype offset) const
+{
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    const qsizetype line_start = offset == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+    return { 1 + static_cast<int>(QStringView(text).first(offset).count(QLatin1Char('\n'))),
+        static_cast<int>(offset - line_start) + 1 };
+}
+
 std::optional<Document> read_document(std::string_view text, std::vector<Problem>& problems)
 {
     if (auto problem = encoding_problem(text)) {

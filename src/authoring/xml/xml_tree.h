@@ -48,6 +48,9 @@ struct Document {
     {
         return text.mid(element.inner_from, element.inner_to - element.inner_from);
     }
+
+    // The line and column of an offset into the text.
+    Place place_at(qsizetype offset) const;
 };
 
 // What a reader of an XML format says about the file, and the options it
