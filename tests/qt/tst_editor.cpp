@@ -552,7 +552,7 @@ private slots:
             << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1000, 720) << QSize(752, 520) << QPoint(1008, 0);
         QTest::newRow("room on the left only")
             << QRect(0, 0, 1920, 1040) << QRect(900, 100, 1000, 720) << QSize(752, 520) << QPoint(140, 100);
-        QTest::newRow("1366 × 768: over the editor's right part")
+        QTest::newRow("1366 × 768: over the editor's lower right")
             << QRect(0, 0, 1366, 740) << QRect(0, 0, 900, 720) << QSize(752, 520) << QPoint(614, 220);
         QTest::newRow("1280 × 1024, a panel on the left")
             << QRect(60, 0, 1220, 1024) << QRect(60, 0, 900, 720) << QSize(752, 520) << QPoint(528, 504);

@@ -652,12 +652,12 @@ void EditorWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (preview_->on_resized)
-        return;
+        return; // shown before
     // The preview takes the size of the learner's window, known once it shows
     // a package: placed then, and again whenever it grows beyond the screen.
     preview_->on_resized = [this] {
-        const QRect frame(preview_->pos(), preview_->frameGeometry().size());
-        if ((!preview_placed_ && preview_->package()) || !screen()->availableGeometry().contains(frame))
+        if ((!preview_placed_ && preview_->package())
+            || !screen()->availableGeometry().contains(preview_->frameGeometry()))
             place_preview();
     };
     preview_->adjustSize();
