@@ -11,6 +11,7 @@
 #include "content/packed.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/message_list.h"
+#include "editor/qt/picture_cache.h"
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_table.h"
 #include "qt_warnings.h"
@@ -19,9 +20,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -132,13 +135,27 @@ class EditorTest : public QObject {
     }
 
     // A test source written to the temporary folder.
-    QString written(const char* name, const char* toml)
+    QString written(const char* name, const QByteArray& toml)
     {
         const QString path = folder.filePath(QLatin1String(name));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(toml) < 0)
             return {};
         return path;
+    }
+
+    // Clicks the first message whose text holds part.
+    void click_message(const QString& part)
+    {
+        editor::qt::MessageList& list = editor->messages();
+        const QStringList texts = messages();
+        int found = 0;
+        while (found < texts.size() && !texts[found].contains(part))
+            ++found;
+        QVERIFY2(found < texts.size(), qPrintable(messages().join(QLatin1Char('\n'))));
+        QListWidgetItem* item = list.item(found);
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
     }
 
 private slots:
@@ -411,6 +428,199 @@ private slots:
         QVERIFY(editor->open_file(path));
         QVERIFY(editor->preview().package());
         QCOMPARE(contents(*editor->preview().package()), before);
+    }
+    void theNameFieldProposesANameFromTheTitle()
+    {
+        QLineEdit& name = editor->name_edit();
+        QCOMPARE(name.placeholderText(), q("zvania"));
+        QVERIFY(name.text().isEmpty());
+        // Leaving the title the teacher wrote takes the proposal.
+        QTest::keyClick(&editor->title_edit(), Qt::Key_Tab);
+        QCOMPARE(name.text(), q("zvania"));
+        QCOMPARE(form().name, std::string("zvania"));
+        // A name she wrote stays when the title changes.
+        name.selectAll();
+        type_text(&name, q("moite-zvania"));
+        editor->title_edit().setFocus(Qt::MouseFocusReason);
+        editor->title_edit().end(false);
+        type_text(&editor->title_edit(), q(" и чинове"));
+        QTest::keyClick(&editor->title_edit(), Qt::Key_Tab);
+        QCOMPARE(form().name, std::string("moite-zvania"));
+        // One the checker refuses has its message by the field.
+        name.selectAll();
+        type_text(&name, q("Звания"));
+        editor->refresh();
+        QVERIFY2(name.toolTip().contains(q("не става за име на пакет")), qPrintable(name.toolTip()));
+        QVERIFY(name.accessibleDescription().contains(q("не става за име на пакет")));
+        table().setFocus();
+        click_message(q("не става за име на пакет"));
+        QCOMPARE(QApplication::focusWidget(), &name);
+        name.clear();
+        editor->refresh();
+        QCOMPARE(name.toolTip(), QString());
+        QCOMPARE(name.placeholderText(), q("zvania-i-chinove"));
+    }
+
+    void aRowsThumbnailIsThePartOfThePictureTheLearnerSees_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("thumbnail");
+        // The learner's box shows the top-left 103 × 87 pixels; the thumbnail fits 32 × 32.
+        QTest::newRow("larger both ways") << QSize(200, 200) << QSize(32, 27);
+        QTest::newRow("narrower, taller") << QSize(40, 200) << QSize(14, 32);
+        QTest::newRow("within the box") << QSize(64, 32) << QSize(32, 16);
+    }
+    void aRowsThumbnailIsThePartOfThePictureTheLearnerSees()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, thumbnail);
+        // The learner's part of the picture is red, the rest blue.
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        for (int y = 0; y < std::min(picture.height(), editor::qt::learner_picture_height); ++y)
+            for (int x = 0; x < std::min(picture.width(), editor::qt::learner_picture_width); ++x)
+                image.setPixelColor(x, y, Qt::red);
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QVERIFY(image.save(path));
+        editor::qt::PictureCache pictures;
+        const QImage shown = pictures.thumbnail(path.toStdString(), 32).toImage();
+        QCOMPARE(shown.size(), thumbnail);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(shown.pixelColor(x, y).blue() < 16,
+                    qPrintable(
+                        QStringLiteral("%1,%2 shows the part the learner does not see").arg(x).arg(y)));
+        // The learner's box, inside its one-pixel border, is that size.
+        type_in(0, Column::left, "сержант");
+        type_in(0, Column::right, "старшина");
+        const tk::PictureBox& box = learner().Grafika[ZOL::thumbnail];
+        QCOMPARE(box.Width() / tk::twips_per_pixel - 2, editor::qt::learner_picture_width);
+        QCOMPARE(box.Height() / tk::twips_per_pixel - 2, editor::qt::learner_picture_height);
+    }
+
+    void anImportsWarningsStayUntilTheTestIsSavedOrAnotherOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("GIFT feedback dropped")
+            << QStringLiteral("reki.gift")
+            << QByteArray("::Реки:: Свържете реките с моретата. {\n=Дунав -> Черно море\n"
+                          "=Нил -> Средиземно море\n####Добре!\n}\n")
+            << q("във файла „reki.gift“, ред 4: обратната връзка след „#“ се пропуска");
+        // "Дунав;Черно море" and "Нил;Средиземно море" in Windows-1251.
+        QTest::newRow("a spreadsheet in Windows-1251")
+            << QStringLiteral("reki.csv")
+            << QByteArray("\xc4\xf3\xed\xe0\xe2;\xd7\xe5\xf0\xed\xee \xec\xee\xf0\xe5\n"
+                          "\xcd\xe8\xeb;\xd1\xf0\xe5\xe4\xe8\xe7\xe5\xec\xed\xee \xec\xee\xf0\xe5\n")
+            << q("във файла „reki.csv“, ред 1: файлът е в Windows-1251");
+    }
+    void anImportsWarningsStayUntilTheTestIsSavedOrAnotherOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        const QString path = written(qPrintable(name), bytes);
+        const auto shown = [&] { return messages().filter(warning).size(); };
+        QVERIFY(editor->open_file(path));
+        QCOMPARE(shown(), 1);
+        QCOMPARE(form().rows.at(0).left, std::optional<std::string>("Дунав"));
+        // It stays while the teacher edits, about the import as a whole.
+        type_in(1, Column::right, "Бяло море");
+        QCOMPARE(shown(), 1);
+        QCOMPARE(editor->messages().messages().front().cell, editor::Cell {});
+        QVERIFY(editor->messages().item(0)->text().startsWith(q("внимание: ")));
+        QVERIFY(editor->save_to(folder.filePath(QStringLiteral("reki.toml"))));
+        QCOMPARE(shown(), 0);
+        QVERIFY(editor->open_file(path));
+        QCOMPARE(shown(), 1);
+        QVERIFY(editor->open_file(example("examples/armeiski-chinove.toml")));
+        QCOMPARE(shown(), 0);
+        QVERIFY(editor->open_file(path));
+        editor->setWindowModified(false);
+        editor->new_test();
+        QCOMPARE(shown(), 0);
+    }
+
+    void thePreviewIsPlacedBesideTheEditorWithinTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("editor");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("room on the right")
+            << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1000, 720) << QSize(752, 520) << QPoint(1008, 0);
+        QTest::newRow("room on the left only")
+            << QRect(0, 0, 1920, 1040) << QRect(900, 100, 1000, 720) << QSize(752, 520) << QPoint(140, 100);
+        QTest::newRow("1366 × 768: over the editor's lower right")
+            << QRect(0, 0, 1366, 740) << QRect(0, 0, 900, 720) << QSize(752, 520) << QPoint(614, 220);
+        QTest::newRow("1280 × 1024, a panel on the left")
+            << QRect(60, 0, 1220, 1024) << QRect(60, 0, 900, 720) << QSize(752, 520) << QPoint(528, 504);
+        QTest::newRow("beside, raised to end above the screen's bottom")
+            << QRect(0, 0, 1920, 1040) << QRect(0, 600, 900, 300) << QSize(752, 520) << QPoint(908, 520);
+        QTest::newRow("larger than the screen: its top-left corner")
+            << QRect(0, 30, 1366, 738) << QRect(0, 30, 900, 700) << QSize(1500, 800) << QPoint(0, 30);
+    }
+    void thePreviewIsPlacedBesideTheEditorWithinTheScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, editor);
+        QFETCH(QSize, preview);
+        QFETCH(QPoint, position);
+        QCOMPARE(editor::qt::preview_position(area, editor, preview), position);
+    }
+
+    // ctest runs it on a 1366 × 768 and a 1280 × 1024 screen (tests/qt/screen-*.json).
+    void aNewTestsPreviewStaysOnTheScreenAsItGrows()
+    {
+        if (editor->minimumSizeHint().width() > editor->screen()->availableGeometry().width())
+            QSKIP("the screen is narrower than the editor: QT_QPA_PLATFORM=offscreen:configfile=tests/qt/"
+                  "screen-1366x768.json gives it a school laptop's");
+        // The preview of a new test holds a note until the first package.
+        type_in(0, Column::left, "сержант");
+        type_in(0, Column::right, "старшина");
+        QWidget& preview = editor->preview();
+        QVERIFY(preview.isVisible() && editor->preview().main_view());
+        QTRY_VERIFY(preview.width() >= editor->preview().main_view()->width()); // laid out
+        const QRect area = editor->screen()->availableGeometry();
+        QVERIFY2(area.contains(preview.frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3×%4")
+                           .arg(preview.x())
+                           .arg(preview.y())
+                           .arg(preview.frameGeometry().width())
+                           .arg(preview.frameGeometry().height())));
+        QVERIFY2(area.contains(editor->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3×%4 in %5×%6")
+                           .arg(editor->x())
+                           .arg(editor->y())
+                           .arg(editor->frameGeometry().width())
+                           .arg(editor->frameGeometry().height())
+                           .arg(area.width())
+                           .arg(area.height())));
+    }
+
+    void aMessageAboutAFieldTakesTheTeacherToIt_data()
+    {
+        QTest::addColumn<QByteArray>("toml");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field"); // the start of the focused field's name
+        const QByteArray rows = "[[pair]]\nleft = \"редник\"\nright = \"матрос\"\n";
+        QTest::newRow("a title too long") << "title = \"" + QByteArray(121, 'a') + "\"\n" + rows
+                                          << q("заглавието е дълго 121 знака") << QStringLiteral("title");
+        QTest::newRow("a window narrower than its lists") << "title = \"Звания\"\n[layout]\nwidth = 3000\n"
+                + rows << q("туипа („width“ без") << QStringLiteral("layout");
+    }
+    void aMessageAboutAFieldTakesTheTeacherToIt()
+    {
+        QFETCH(QByteArray, toml);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        QVERIFY(editor->open_file(written("field.toml", toml)));
+        table().setFocus();
+        click_message(message);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(QApplication::focusWidget()->objectName().startsWith(field),
+            qPrintable(QApplication::focusWidget()->objectName()));
     }
 };
 

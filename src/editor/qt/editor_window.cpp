@@ -7,6 +7,7 @@
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
+#include "editor/names.h"
 #include "editor/qt/lines.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
@@ -48,6 +49,10 @@ namespace {
     {
         return QString::fromStdString(text);
     }
+
+    const char* const name_description
+        = "Малки латински букви, цифри и тирета. Докато полето е празно, в него се вижда име, "
+          "направено от заглавието; то се попълва, когато напишете заглавието и излезете от него.";
 
     QString counted(int n, const char* one, const char* many)
     {
@@ -143,8 +148,17 @@ QWidget* EditorWindow::make_form()
     name_ = new QLineEdit(form);
     name_->setObjectName(QStringLiteral("name"));
     name_->setAccessibleName(QStringLiteral("Име на пакета"));
-    name_->setPlaceholderText(
-        QStringLiteral("малки латински букви, цифри и тирета, напр. istoria-vladeteli"));
+    name_->setAccessibleDescription(QString::fromUtf8(name_description));
+    show_proposed_name();
+    connect(title_, &QLineEdit::textChanged, this, [this] { show_proposed_name(); });
+    // A title the teacher wrote gives the empty name its proposal once she leaves it.
+    connect(title_, &QLineEdit::editingFinished, this, [this] {
+        if (!title_->isModified() || !name_->text().isEmpty())
+            return;
+        const std::string proposal = proposed_package_name(title_->text().toStdString());
+        if (!proposal.empty())
+            name_->setText(qstr(proposal));
+    });
     version_ = new QLineEdit(form);
     version_->setObjectName(QStringLiteral("version"));
     version_->setAccessibleName(QStringLiteral("Версия"));
@@ -282,6 +296,7 @@ void EditorWindow::new_test()
 {
     form_ = TestForm {};
     form_.rows.resize(1);
+    import_messages_.clear();
     original_.clear();
     pictures_.set_embedded(".", {});
     folder_.clear();
@@ -343,6 +358,23 @@ bool EditorWindow::open_file(const QString& path)
         return false;
     }
     form_ = std::move(*opened);
+    // What the reader of another format left out or guessed is said until
+    // the form is saved: the form no longer shows it.
+    import_messages_.clear();
+    if (format != authoring::Format::toml) {
+        const QString name = QFileInfo(path).fileName();
+        for (authoring::Problem problem : problems) {
+            if (problem.severity != authoring::Severity::warning)
+                continue;
+            problem.message
+                = (problem.line > 0 ? QStringLiteral("във файла „%1“, ред %2: ").arg(name).arg(problem.line)
+                                    : QStringLiteral("във файла „%1“: ").arg(name))
+                      .toStdString()
+                + problem.message;
+            problem.line = problem.column = 0; // not a line of the form's TOML
+            import_messages_.push_back({ std::move(problem), Cell { Field::test } });
+        }
+    }
     folder_ = QFileInfo(path).absolutePath().toStdString();
     pictures_.set_embedded(folder_, form_.embedded_pictures);
     if (format == authoring::Format::toml) {
@@ -404,6 +436,7 @@ bool EditorWindow::save_to(const QString& path)
     // The rows are now the saved file's tables, in their order.
     number_rows(saved);
     form_ = std::move(saved);
+    import_messages_.clear();
     original_ = text;
     folder_ = folder.string();
     pictures_.set_embedded(folder_, {});
@@ -496,6 +529,16 @@ void EditorWindow::refresh()
 {
     refresh_timer_->stop();
     Review review = editor::review(form_, picture_folder(), pictures_.reader(), authoring::qt::text_width);
+    review.messages.insert(review.messages.begin(), import_messages_.begin(), import_messages_.end());
+    // The checker's word on the name stands by its field too.
+    QString name_problem;
+    for (const Message& message : review.messages)
+        if (message.cell.field == Field::name && name_problem.isEmpty())
+            name_problem = MessageList::text_of(message);
+    name_->setToolTip(name_problem);
+    name_->setAccessibleDescription(name_problem.isEmpty()
+            ? QString::fromUtf8(name_description)
+            : name_problem + QLatin1Char(' ') + QString::fromUtf8(name_description));
     int refusals = 0;
     for (const Message& message : review.messages)
         refusals += message.problem.severity == authoring::Severity::refusal;
@@ -546,6 +589,13 @@ void EditorWindow::package()
 {
     if (packaging_)
         return;
+    // The package needs a name: a test without one takes the one its title
+    // gives, and is saved with it.
+    if (form_.name.empty() && form_.title) {
+        const std::string proposal = proposed_package_name(*form_.title);
+        if (!proposal.empty())
+            name_->setText(qstr(proposal));
+    }
     if ((file_.isEmpty() || isWindowModified()) && !save())
         return;
     const QString root = QStringLiteral(ZOL_SOURCE_DIR);
@@ -601,17 +651,35 @@ void EditorWindow::closeEvent(QCloseEvent* event)
 void EditorWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (preview_placed_)
-        return;
-    preview_placed_ = true;
-    // Beside the editor where the screen has room, else over its right edge.
+    if (preview_->on_resized)
+        return; // shown before
+    // The preview takes the size of the learner's window, known once it shows
+    // a package: placed then, and again whenever it grows beyond the screen.
+    preview_->on_resized = [this] {
+        if ((!preview_placed_ && preview_->package())
+            || !screen()->availableGeometry().contains(preview_->frameGeometry()))
+            place_preview();
+    };
     preview_->adjustSize();
-    const QRect area = screen()->availableGeometry();
-    int x = frameGeometry().right() + 8;
-    if (x + preview_->width() > area.right())
-        x = std::max(area.left(), area.right() - preview_->width() - 8);
-    preview_->move(x, frameGeometry().top() + 40);
+    place_preview();
     preview_->show();
+}
+
+void EditorWindow::place_preview()
+{
+    preview_placed_ = preview_placed_ || preview_->package();
+    // Before the desktop has framed it, its frame is taken to be as thick as the editor's.
+    const QSize frame = preview_->isVisible() ? preview_->frameGeometry().size()
+                                              : preview_->size() + (frameGeometry().size() - size());
+    preview_->move(preview_position(screen()->availableGeometry(), frameGeometry(), frame));
+}
+
+void EditorWindow::show_proposed_name()
+{
+    const std::string proposal = proposed_package_name(title_->text().toStdString());
+    name_->setPlaceholderText(proposal.empty()
+            ? QStringLiteral("малки латински букви, цифри и тирета, напр. istoria-vladeteli")
+            : qstr(proposal));
 }
 
 } // namespace editor::qt

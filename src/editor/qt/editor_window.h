@@ -62,6 +62,7 @@ public:
     MessageList& messages() const { return *messages_; }
     Preview& preview() const { return *preview_; }
     QLineEdit& title_edit() const { return *title_; }
+    QLineEdit& name_edit() const { return *name_; }
 
     // Selects the part of the form a message is about.
     void select(const Cell& cell);
@@ -83,14 +84,21 @@ private:
     bool save_as();
     void open();
     void package();
+    // The name proposed from the title while the name field is empty.
+    void show_proposed_name();
+    // The preview beside the editor, within the screen.
+    void place_preview();
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
     TestForm form_;
     QString file_; // empty until saved as TOML
     std::string folder_; // the folder the pictures' paths start from; empty: the current one
-    bool preview_placed_ = false;
+    bool preview_placed_ = false; // placed once it showed a package
     std::string original_; // the TOML text the form was opened from or last saved as
     bool showing_ = false; // the form's fields are being filled from form_
+    // The warnings of reading an imported file, shown until another file is
+    // opened, a new test started or the test saved.
+    std::vector<Message> import_messages_;
     PictureCache pictures_;
 
     QLineEdit* title_;

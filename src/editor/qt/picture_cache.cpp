@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace editor::qt {
 
 void PictureCache::set_embedded(
@@ -62,8 +64,10 @@ QPixmap PictureCache::thumbnail(const std::string& path, int side)
         const tk::Picture& picture = *cached->load.picture;
         const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.pixel_width,
             picture.pixel_height, QImage::Format_ARGB32);
+        const QImage seen = image.copy(0, 0, std::min(image.width(), learner_picture_width),
+            std::min(image.height(), learner_picture_height));
         found->second
-            = QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            = QPixmap::fromImage(seen.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     return found->second;
 }

@@ -18,6 +18,12 @@
 
 namespace editor::qt {
 
+// What the learner sees of a picture: the main window's picture box is 1575 ×
+// 1335 twips (105 × 89 pixels) and shows a picture unscaled from its top-left
+// corner inside a one-pixel border, so a larger picture is cut to these.
+inline constexpr int learner_picture_width = 103;
+inline constexpr int learner_picture_height = 87;
+
 class PictureCache {
 public:
     // The picture at path (a file, or one the source carries inside it).
@@ -30,8 +36,9 @@ public:
     // The pictures a source carries inside it, under their paths as looked up.
     void set_embedded(const std::string& picture_folder, const std::map<std::string, std::string>& embedded);
 
-    // A small picture for a row of the table: the picture scaled to fit
-    // side × side, or a null pixmap when there is none to show.
+    // A small picture for a row of the table: the part the learner sees (its
+    // top-left learner_picture_width × learner_picture_height pixels) scaled
+    // to fit side × side, or a null pixmap when there is none to show.
     QPixmap thumbnail(const std::string& path, int side);
 
 private:

@@ -8,10 +8,35 @@
 #include "run/zol.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace editor::qt {
+
+QPoint preview_position(const QRect& area, const QRect& editor, const QSize& frame_size)
+{
+    constexpr int gap = 8;
+    const int width = frame_size.width();
+    const int height = frame_size.height();
+    // QRect's right() and bottom() are the last pixel inside.
+    const int right_end = area.x() + area.width();
+    const int bottom_end = area.y() + area.height();
+    int x = editor.x() + editor.width() + gap;
+    int y = editor.y();
+    if (x + width > right_end) {
+        x = editor.x() - gap - width;
+        if (x < area.x()) {
+            // Over the editor's lower right: the top of its messages stays in sight.
+            x = right_end - width;
+            y = bottom_end - height;
+        }
+    }
+    y = std::min(y, bottom_end - height);
+    return { std::max(area.x(), x), std::max(area.y(), y) };
+}
 
 Preview::Preview(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -71,6 +96,13 @@ void Preview::start()
         setWindowTitle(QStringLiteral("Преглед: ") + view->windowTitle());
     }
     host_->setMinimumSize(0, 0);
+}
+
+void Preview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (on_resized)
+        on_resized();
 }
 
 void Preview::stop()

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -29,6 +30,13 @@ class Runtime;
 }
 
 namespace editor::qt {
+
+// Where a preview whose frame is frame_size goes beside the editor's frame
+// on a screen whose available area is area: right of the editor where there
+// is room, else left of it, level with its top; else over the editor's
+// lower right part, in the area's bottom right corner. The whole frame stays
+// within area; one larger than area starts at its top-left.
+QPoint preview_position(const QRect& area, const QRect& editor, const QSize& frame_size);
 
 class Preview : public QWidget {
 public:
@@ -47,6 +55,13 @@ public:
 
     // Closes the learner's windows.
     void stop();
+
+    // Called after the window's size changed: it follows the learner's
+    // window, whose size the test's layout sets.
+    std::function<void()> on_resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void start();
