@@ -359,7 +359,7 @@ std::optional<Draft> read_csv(
     });
 
     Draft draft;
-    draft.toml = false;
+    draft.wording = Wording::imported;
     draft.row_name = "ред";
     draft.title = options.title;
     bool first = true;
