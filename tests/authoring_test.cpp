@@ -704,4 +704,14 @@ TEST(TomlSource, AnUnscorableTestIsToldTheSmallestChangesThatMakeItScorable)
     EXPECT_GT(refused, 0);
 }
 
+// The warning about a picture larger than the picture box names what the
+// main window's thumbnail shows of it: the box less its frame of one pixel.
+TEST(TomlSource, ThePictureBoxTheWarningNamesIsTheMainWindows)
+{
+    zt::Session s(zt::package_of(zt::plain_content({ "L1" }, { "R1" })));
+    const tk::PictureBox& box = s.zol().Grafika[ZOL::thumbnail];
+    EXPECT_EQ(box.Width() / tk::twips_per_pixel - 2, authoring::thumbnail_pixels_wide);
+    EXPECT_EQ(box.Height() / tk::twips_per_pixel - 2, authoring::thumbnail_pixels_high);
+}
+
 } // namespace
