@@ -20,7 +20,8 @@ namespace {
 
 using run::ZOL;
 
-// Picture files as the checker sees them: a few names stand for real images.
+// Picture files as the checker sees them: a few names stand for real images,
+// of one colour, or with a dot drawn in their bottom-right corner.
 authoring::PictureLoad fake_picture(const std::string& path)
 {
     struct File {
@@ -28,6 +29,7 @@ authoring::PictureLoad fake_picture(const std::string& path)
         int height;
         const char* format;
         int frames;
+        bool drawn = false;
     };
     static const std::map<std::string, File> files = {
         { "/t/pictures/square.png", { 4, 3, "png", 1 } },
@@ -37,6 +39,11 @@ authoring::PictureLoad fake_picture(const std::string& path)
         { "/t/pictures/scan.png", { 1600, 900, "png", 1 } },
         { "/t/pictures/moving.gif", { 40, 40, "gif", 12 } },
         { "/t/pictures/photo.ppm", { 40, 40, "ppm", 1 } },
+        // The main window's picture box shows 103 × 87 pixels of a picture.
+        { "/t/pictures/photo.png", { 200, 150, "png", 1, true } },
+        { "/t/pictures/box.png", { 103, 87, "png", 1, true } },
+        { "/t/pictures/wider.png", { 104, 87, "png", 1, true } },
+        { "/t/pictures/taller.png", { 103, 88, "png", 1, true } },
     };
     if (path == "/t/pictures/notes.txt")
         return { nullptr, "не е картина, която програмата може да покаже" };
@@ -44,7 +51,10 @@ authoring::PictureLoad fake_picture(const std::string& path)
     if (found == files.end())
         return { nullptr, "няма такъв файл" };
     const File& file = found->second;
-    return { tk::Picture::filled(file.width, file.height, 0xff336699), {}, file.format, file.frames };
+    auto picture = tk::Picture::filled(file.width, file.height, 0xff336699);
+    if (file.drawn)
+        picture->put(file.width - 1, file.height - 1, 0xff000000);
+    return { picture, {}, file.format, file.frames };
 }
 
 // Every character 10 pixels wide: the default left list shows 187 pixels of
@@ -247,7 +257,16 @@ std::vector<Broken> broken_files()
         { "package name the editor's program takes", "name = \"editor\"\n" + head + one_pair, 1,
             "името „editor“ е запазено за редактора на тестове (програмата zol-editor)" },
         { "version that does not begin with a digit", "version = \"v2\"\n" + head + one_pair, 1,
-            "версията „v2“ не става за версия на пакет" },
+            "версията „v2“ не става за версия на пакет: започнете с цифра и пишете само цифри, точки и "
+            "латински "
+            "букви, например version = \"1.1\"" },
+        { "package name written empty", head + "name = \"\"\n" + one_pair, 2,
+            "стойността на „name“ е празна: впишете име, например name = \"avtori-i-tvorbi\", или махнете "
+            "реда" },
+        { "package name that ends with a hyphen", "name = \"avtori-\"\n" + head + one_pair, 1,
+            "името „avtori-“ не става за име на пакет: то не може да започва или да завършва с тире" },
+        { "version written empty", head + "version = \"\"\n" + one_pair, 2,
+            "стойността на „version“ е празна" },
         { "pair written as a plain table", head + "[pair]\nleft = \"a\"\nright = \"b\"\n", 2,
             "„pair“ трябва да е списък от редове: пишете [[pair]]" },
         { "two expressions alike but for a Latin letter",
@@ -303,6 +322,19 @@ std::vector<Broken> broken_files()
             "картината „pictures/moving.gif“ е движеща се (12 кадъра), а програмата показва само първия "
             "кадър",
             authoring::Severity::warning },
+        { "lists that overlap", head + "[layout]\nright_list = [4000, 4575]\n" + one_pair, 3,
+            "левият и десният списък се застъпват с 255 туипа: левият е от 1120 до 4255, а десният от 4000 "
+            "до "
+            "8575 туипа, и единият закрива част от другия; увеличете първото число на „right_list“ или "
+            "намалете "
+            "второто на „left_list“ в [layout]",
+            authoring::Severity::warning },
+        { "picture larger than the main window's picture box",
+            head + one_pair + "picture = \"pictures/photo.png\"\n", 5,
+            "картината „pictures/photo.png“ е 200 × 150 пиксела, а полето за картина в главния прозорец "
+            "показва само горния ѝ ляв ъгъл, 103 × 87 пиксела; останалото ученикът вижда едва когато щракне "
+            "върху полето",
+            authoring::Severity::warning },
         { "title over 120 characters", "title = \"" + std::string(121, 'x') + "\"\n" + one_pair, 1,
             "заглавието е дълго 121 знака, повече от 120", authoring::Severity::warning },
     };
@@ -330,6 +362,60 @@ TEST_P(BrokenFile, IsLocatedAndNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(TomlSource, BrokenFile, testing::ValuesIn(broken_files()), zt::ByMeaningWords());
+
+// Each limit a rule draws, at its boundary and one past it: whether the
+// message is there.
+struct Limit {
+    const char* meaning;
+    std::string text;
+    const char* message; // a part of the message
+    bool said;
+};
+
+class RuleLimit : public testing::TestWithParam<Limit> { };
+
+TEST_P(RuleLimit, IsDrawnWhereTheRuleSays)
+{
+    const Limit& row = GetParam();
+    const authoring::Source test = read(row.text);
+    const bool said = std::any_of(test.problems.begin(), test.problems.end(),
+        [&](const authoring::Problem& p) { return p.message.find(row.message) != std::string::npos; });
+    EXPECT_EQ(said, row.said) << (test.problems.empty() ? "" : test.problems.front().message);
+}
+
+std::vector<Limit> limits()
+{
+    const std::string name50 = "a" + std::string(48, '-') + "a";
+    const std::string version32 = "1." + std::string(30, '0');
+    // The left list ends at 1120 + 3135 = 4255 twips; the right one at 4360 + 4575 = 8935, which a window
+    // of 9025 holds inside its frame of 90.
+    return {
+        { "lists that touch", head + "[layout]\nright_list = [4255, 4575]\n" + one_pair, "застъпват", false },
+        { "lists that share one twip", head + "[layout]\nright_list = [4254, 4575]\n" + one_pair,
+            "се застъпват с 1 туип:", true },
+        { "list that ends at the window's inner edge", head + "[layout]\nwidth = 9025\n" + one_pair,
+            "не се побира", false },
+        { "list one twip beyond it", head + "[layout]\nwidth = 9024\n" + one_pair, "не се побира", true },
+        { "picture the size of the picture box", head + one_pair + "picture = \"pictures/box.png\"\n",
+            "показва само горния ѝ ляв ъгъл", false },
+        { "picture a pixel wider", head + one_pair + "picture = \"pictures/wider.png\"\n",
+            "показва само горния ѝ ляв ъгъл", true },
+        { "picture a pixel taller", head + one_pair + "picture = \"pictures/taller.png\"\n",
+            "показва само горния ѝ ляв ъгъл", true },
+        { "larger picture whose part beyond the box is a margin of one colour",
+            head + one_pair + "picture = \"pictures/figure.png\"\n", "показва само горния ѝ ляв ъгъл",
+            false },
+        { "package name of 50 characters", "name = \"" + name50 + "\"\n" + head + one_pair, "името", false },
+        { "package name of 51 characters", "name = \"" + name50 + "b\"\n" + head + one_pair,
+            "е дълго 51 знака, а името на пакет може да е най-много 50", true },
+        { "version of 32 characters", "version = \"" + version32 + "\"\n" + head + one_pair, "версията",
+            false },
+        { "version of 33 characters", "version = \"" + version32 + "0\"\n" + head + one_pair,
+            "е дълга 33 знака, а версията на пакет може да е най-много 32", true },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(TomlSource, RuleLimit, testing::ValuesIn(limits()), zt::ByMeaningWords());
 
 // The limits themselves are within the rules: left expression 30 with an
 // explanation and a picture, a layout number of 32767, and instructions
@@ -616,6 +702,16 @@ TEST(TomlSource, AnUnscorableTestIsToldTheSmallestChangesThatMakeItScorable)
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+// The warning about a picture larger than the picture box names what the
+// main window's thumbnail shows of it: the box less its frame of one pixel.
+TEST(TomlSource, ThePictureBoxTheWarningNamesIsTheMainWindows)
+{
+    zt::Session s(zt::package_of(zt::plain_content({ "L1" }, { "R1" })));
+    const tk::PictureBox& box = s.zol().Grafika[ZOL::thumbnail];
+    EXPECT_EQ(box.Width() / tk::twips_per_pixel - 2, authoring::thumbnail_pixels_wide);
+    EXPECT_EQ(box.Height() / tk::twips_per_pixel - 2, authoring::thumbnail_pixels_high);
 }
 
 } // namespace

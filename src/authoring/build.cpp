@@ -40,6 +40,32 @@ namespace {
     // "в левия израз", "в десния израз"; "left_list", "right_list".
     constexpr std::array<const char*, 2> side_in = { "левия", "десния" };
     constexpr std::array<const char*, 2> list_key = { "left_list", "right_list" };
+    // The form's cells and fields as the editor names them.
+    constexpr std::array<const char*, 2> side_cell = { "„Ляв израз“", "„Десен израз“" };
+    constexpr const char* width_field = "„Прозорец, ширина“";
+    constexpr std::array<std::array<const char*, 2>, 2> list_field
+        = { { { "„Ляв списък, отляво“", "„Ляв списък, ширина“" },
+            { "„Десен списък, отляво“", "„Десен списък, ширина“" } } };
+    constexpr int edge_part = 0;
+    constexpr int width_part = 1;
+
+    // A place in twips as the form shows it, in whole pixels: where a thing
+    // begins, rounded down as the form shows a length, and where it ends,
+    // rounded up, so that what does not fit never looks as if it did.
+    int pixels(int twips)
+    {
+        return twips / tk::twips_per_pixel;
+    }
+    int pixels_up(int twips)
+    {
+        return (twips + tk::twips_per_pixel - 1) / tk::twips_per_pixel;
+    }
+
+    // "1 пиксел", "2 пиксела".
+    std::string counted(int n, const char* one, const char* many)
+    {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    }
 
     Problem at(const Place& where, std::string message, Severity severity = Severity::refusal)
     {
@@ -91,8 +117,7 @@ namespace {
 
         void run()
         {
-            result_.name = d_.name;
-            result_.version = d_.version;
+            check_package();
             check_texts();
             build();
             std::stable_sort(
@@ -117,8 +142,80 @@ namespace {
                 warn(where, std::move(message));
         }
 
+        bool keys() const { return d_.wording == Wording::toml; }
+        bool form() const { return d_.wording == Wording::form; }
+
         // "този [[pair]]", "този ред", "този подвъпрос".
         std::string this_row() const { return "този " + d_.row_name; }
+
+        // The number a message names a row by: the line of the place in a
+        // file, the row's own number in the form's table.
+        int row_number(const DraftRow& row, const Place& where) const
+        {
+            return form() ? static_cast<int>(&row - d_.rows.data()) + 1 : where.line;
+        }
+
+        // The package's name and version, as a package can carry them.
+        void check_package()
+        {
+            if (d_.name) {
+                const std::string& name = *d_.name;
+                const std::string example = keys() ? "name = \"avtori-i-tvorbi\"" : "avtori-i-tvorbi";
+                const bool letters = std::all_of(name.begin(), name.end(), [](char ch) {
+                    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-';
+                });
+                std::string message;
+                if (name.empty())
+                    message = keys() ? "стойността на „name“ е празна: впишете име, например " + example
+                            + ", или махнете реда"
+                                     : "името на пакета е празно: впишете име, например " + example;
+                else if (name == reserved_package_name)
+                    message = "името " + in_quotes(name)
+                        + " е запазено за редактора на тестове (програмата zol-editor): изберете друго, "
+                          "например "
+                        + example;
+                else if (!letters)
+                    message = "името " + in_quotes(name)
+                        + " не става за име на пакет: пишете само малки латински букви, цифри и тирета, "
+                          "например "
+                        + example;
+                else if (name.front() == '-' || name.back() == '-')
+                    message = "името " + in_quotes(name)
+                        + " не става за име на пакет: то не може да започва или да завършва с тире; махнете "
+                          "тирето";
+                else if (name.size() > max_package_name)
+                    message = "името " + in_quotes(name) + " е дълго " + std::to_string(name.size())
+                        + " знака, а името на пакет може да е най-много " + std::to_string(max_package_name)
+                        + ": съкратете го";
+                if (message.empty())
+                    result_.name = name;
+                else
+                    problem(at(d_.name_where, std::move(message)));
+            }
+            const std::string& version = d_.version;
+            if (is_package_version(version)) {
+                result_.version = version;
+            } else if (version.empty()) {
+                problem(at(d_.version_where,
+                    keys()
+                        ? "стойността на „version“ е празна: впишете версия, например version = \"1.0\", или "
+                          "махнете реда"
+                        : form() ? "версията е празна: впишете версия в полето „Версия“, например 1.0"
+                                 : "версията е празна: впишете версия, например 1.0"));
+            } else if (version.size() > max_package_version && version[0] >= '0' && version[0] <= '9') {
+                problem(at(d_.version_where,
+                    "версията " + in_quotes(version) + " е дълга " + std::to_string(version.size())
+                        + " знака, а версията на пакет може да е най-много "
+                        + std::to_string(max_package_version) + ": съкратете я"));
+            } else {
+                problem(at(d_.version_where,
+                    "версията " + in_quotes(version)
+                        + " не става за версия на пакет: започнете с цифра и пишете само цифри, точки и "
+                          "латински "
+                          "букви, например "
+                        + (keys() ? "version = \"1.1\"" : "1.1")));
+            }
+        }
 
         // A text shown as one item: not empty and on one line. key is the
         // TOML key, which names the value in a TOML source.
@@ -126,18 +223,19 @@ namespace {
         {
             const int side = key == side_key[right_side] ? right_side : left_side;
             const bool title = key == "title";
+            const std::string what
+                = title ? std::string("заглавието") : std::string(side_the[side]) + " израз";
             if (text.empty())
                 problem(at(where,
-                    d_.toml ? "стойността на " + in_quotes(key)
+                    keys() ? "стойността на " + in_quotes(key)
                             + " е празна: впишете текста между кавичките или махнете реда"
+                        : form() ? (title ? "заглавието е празно: попълнете полето „Заглавие“"
+                                          : what + " е празен: попълнете клетката " + side_cell[side])
                         : title ? std::string("заглавието е празно: дайте заглавие с --title „…“")
-                                : std::string(side_the[side]) + " израз е празен: впишете го или махнете "
-                            + this_row()));
+                                : what + " е празен: впишете го или махнете " + this_row()));
             else if (has_line_break(text))
                 problem(at(where,
-                    (d_.toml        ? "стойността на " + in_quotes(key)
-                            : title ? std::string("заглавието")
-                                    : std::string(side_the[side]) + " израз")
+                    (keys() ? "стойността на " + in_quotes(key) : what)
                         + " съдържа нов ред: текстът се показва на един ред; махнете новия ред"));
         }
 
@@ -146,7 +244,9 @@ namespace {
             if (title.empty() || has_line_break(title))
                 return;
             if (only_blanks(title)) {
-                problem(at(where, "заглавието е само от интервали: напишете заглавие между кавичките"));
+                problem(at(where,
+                    form() ? "заглавието е само от интервали: напишете заглавие в полето „Заглавие“"
+                           : "заглавието е само от интервали: напишете заглавие между кавичките"));
                 return;
             }
             if (const int length = characters(title); length > max_title_characters)
@@ -173,10 +273,12 @@ namespace {
             if (d_.title) {
                 check_item_text(*d_.title, d_.title_where, "title");
                 check_title(*d_.title, d_.title_where);
+            } else if (form()) {
+                problem(at(d_.title_where, "тестът няма заглавие: попълнете полето „Заглавие“"));
             } else if (!d_.title_refused) {
                 problem({ 1, 1,
-                    d_.toml ? "тестът няма заглавие: напишете title = \"…\" в началото на файла"
-                            : "тестът няма заглавие: дайте му заглавие с --title „…“" });
+                    keys() ? "тестът няма заглавие: напишете title = \"…\" в началото на файла"
+                           : "тестът няма заглавие: дайте му заглавие с --title „…“" });
             }
             if (d_.instructions)
                 check_looks(*d_.instructions, d_.instructions_where, "указанията", true);
@@ -194,15 +296,20 @@ namespace {
                             : row.explanation_where;
                         if (has_line_break(line))
                             problem(at(where,
-                                "ред от обяснението съдържа нов ред: напишете всеки ред като отделен текст в "
-                                "списъка"));
+                                form()
+                                    ? "ред от обяснението съдържа нов ред: пишете всеки ред на обяснението "
+                                      "отделно"
+                                    : "ред от обяснението съдържа нов ред: напишете всеки ред като отделен "
+                                      "текст в списъка"));
                         else
                             check_looks(line, where, "реда от обяснението");
                     }
                 }
                 if (row.picture && row.picture->empty()) {
                     problem(at(row.picture_where,
-                        "стойността на „picture“ е празна: посочете файла на картината или махнете реда"));
+                        form() ? "клетката „Картина“ е празна: посочете файла на картината"
+                               : "стойността на „picture“ е празна: посочете файла на картината или махнете "
+                                 "реда"));
                     row.picture.reset();
                 }
             }
@@ -231,9 +338,13 @@ namespace {
                     alone[right_side].push_back(&row);
                 else if (!row.side_refused)
                     problem(at(row.where,
-                        d_.toml
+                        keys()
                             ? "този [[pair]] няма нито „left“, нито „right“: допишете израз или махнете реда"
-                            : this_row()
+                            : form() ? this_row()
+                                + " няма нито ляв, нито десен израз: попълнете клетката „Ляв израз“ или "
+                                  "„Десен "
+                                  "израз“, или махнете реда"
+                                     : this_row()
                                 + " няма нито ляв, нито десен израз: допишете израз или го махнете"));
             }
             result_.correct_combinations = static_cast<int>(paired.size());
@@ -244,11 +355,15 @@ namespace {
                 const DraftRow& later = left_first ? first_right : first_left;
                 const DraftRow& earlier = left_first ? first_left : first_right;
                 problem(at(later.where,
-                    this_row() + " има само " + (left_first ? "десен" : "ляв") + " израз, а този на ред "
-                        + std::to_string(earlier.where.line) + " има само " + (left_first ? "ляв" : "десен")
+                    this_row() + " има само " + (left_first ? "десен" : "ляв") + " израз, а "
+                        + (form() ? "" : "този на ") + "ред "
+                        + std::to_string(row_number(earlier, earlier.where)) + " има само "
+                        + (left_first ? "ляв" : "десен")
                         + ": изрази без двойка може да има само от едната страна, иначе двата биха се "
                           "свързали по позиция; махнете единия или "
-                        + (d_.toml ? "ги запишете в един [[pair]]" : "ги свържете в една двойка")));
+                        + (keys()        ? "ги запишете в един [[pair]]"
+                                : form() ? "ги запишете в един ред"
+                                         : "ги свържете в една двойка")));
             }
 
             std::array<std::vector<const DraftRow*>, 2> sides;
@@ -284,7 +399,8 @@ namespace {
             if (result_.ok()) {
                 for (const std::string& fault : package_faults(c))
                     problem({ 1, 1,
-                        "от този файл се получи неизправен пакет (" + fault
+                        std::string(form() ? "от този тест" : "от този файл")
+                            + " се получи неизправен пакет (" + fault
                             + "): това е грешка на програмата; съобщете я на разработчиците" });
             }
         }
@@ -295,36 +411,40 @@ namespace {
             if (rows.empty())
                 problem({ 1, 1,
                     std::string("тестът няма нито един ") + (side == left_side ? "ляв" : "десен") + " израз: "
-                        + (d_.toml ? "напишете " + key + " = \"…\" в някой [[pair]]"
-                                   : std::string("добавете поне една двойка")) });
+                        + (keys() ? "напишете " + key + " = \"…\" в някой [[pair]]"
+                                : form()
+                                ? "попълнете клетката " + std::string(side_cell[side]) + " поне на един ред"
+                                : std::string("добавете поне една двойка")) });
             if (rows.size() > static_cast<std::size_t>(max_expressions))
                 problem(at(rows[max_expressions]->text_where[side],
-                    "повече от " + std::to_string(max_expressions) + " " + side_plural[side]
-                        + " израза (файлът има " + std::to_string(rows.size()) + "): махнете излишните"));
+                    "повече от " + std::to_string(max_expressions) + " " + side_plural[side] + " израза ("
+                        + (form() ? "таблицата" : "файлът") + " има " + std::to_string(rows.size())
+                        + "): махнете излишните"));
             std::map<std::string_view, const DraftRow*> first;
             for (const DraftRow* row : rows) {
                 const std::string& text = *row->text[side];
                 auto [found, inserted] = first.emplace(text, row);
                 if (inserted)
                     continue;
-                // Rows with both sides come first in the package: name the two lines in file order.
-                const Place& one = found->second->text_where[side];
-                const Place& other = row->text_where[side];
-                const bool one_first = before(one, other);
-                const Place& earlier = one_first ? one : other;
-                const Place& later = one_first ? other : one;
-                problem(at(later,
-                    std::string(side_the[side]) + " израз " + in_quotes(text) + " стои два пъти, на редове "
-                        + std::to_string(earlier.line) + " и " + std::to_string(later.line)
+                // Rows with both sides come first in the package: name the two in the source's order.
+                const bool one_first = before(found->second->text_where[side], row->text_where[side]);
+                const DraftRow& earlier = one_first ? *found->second : *row;
+                const DraftRow& later = one_first ? *row : *found->second;
+                const std::string earlier_row = std::to_string(row_number(earlier, earlier.text_where[side]));
+                problem(at(later.text_where[side],
+                    std::string(side_the[side]) + " израз " + in_quotes(text)
+                        + (form() ? " стои още веднъж, на ред " + earlier_row
+                                  : " стои два пъти, на редове " + earlier_row + " и "
+                                    + std::to_string(later.text_where[side].line))
                         + ": всеки израз може да стои само веднъж в списъка си; махнете или променете "
                           "единия"));
             }
             std::vector<Placed> placed;
             for (const DraftRow* row : rows) {
                 const Place& where = row->text_where[side];
-                placed.push_back({ *row->text[side], where.line, where.column });
+                placed.push_back({ *row->text[side], where.line, where.column, row_number(*row, where) });
             }
-            for (Problem& p : look_alikes(std::move(placed), side_the[side]))
+            for (Problem& p : look_alikes(std::move(placed), side_the[side], !form()))
                 problem(std::move(p));
         }
 
@@ -343,9 +463,10 @@ namespace {
                 const int width = measure_text_(text);
                 if (width <= shown_pixels)
                     continue;
-                const std::string widen = (d_.toml ? "" : "внесете теста в TOML (scripts/import) и ")
-                    + std::string("увеличете втората стойност на ") + in_quotes(list_key[side])
-                    + " в [layout]";
+                const std::string widen = form() ? "увеличете " + std::string(list_field[side][width_part])
+                                                 : (keys() ? "" : "внесете теста в TOML (scripts/import) и ")
+                        + std::string("увеличете втората стойност на ") + in_quotes(list_key[side])
+                        + " в [layout]";
                 warn(row->text_where[side],
                     std::string(side_the[side]) + " израз " + in_quotes(text) + " е широк "
                         + std::to_string(width) + " пиксела, а " + side_the[side] + " списък показва "
@@ -368,8 +489,9 @@ namespace {
                 problem(at(where,
                     this_row() + " има " + what
                         + ", но няма ляв израз: обясненията и картините са на левите изрази; добавете "
-                        + (d_.toml ? std::string("„left“ или махнете реда")
-                                   : std::string("ляв израз или махнете ")
+                        + (keys() ? std::string("„left“ или махнете реда")
+                                  : (form() ? std::string("ляв израз в клетката „Ляв израз“ или изтрийте ")
+                                            : std::string("ляв израз или махнете "))
                                     + (has_explanation && has_picture ? "обяснението и картината"
                                             : has_explanation         ? "обяснението"
                                                                       : "картината"))));
@@ -429,6 +551,30 @@ namespace {
             ++result_.pictures;
         }
 
+        // True when the picture box of the main window leaves out some of
+        // what the picture shows: it is wider or taller than the box, and the
+        // part beyond is not a margin of one colour.
+        static bool cut_off(const tk::Picture& picture)
+        {
+            const int width = picture.pixel_width;
+            const int height = picture.pixel_height;
+            if (width <= thumbnail_pixels_wide && height <= thumbnail_pixels_high)
+                return false;
+            if (picture.pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+                return true;
+            const auto pixel = [&](int x, int y) {
+                return picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                    + static_cast<std::size_t>(x)];
+            };
+            const std::uint32_t margin = width > thumbnail_pixels_wide ? pixel(thumbnail_pixels_wide, 0)
+                                                                       : pixel(0, thumbnail_pixels_high);
+            for (int y = 0; y < height; ++y)
+                for (int x = y < thumbnail_pixels_high ? thumbnail_pixels_wide : 0; x < width; ++x)
+                    if (pixel(x, y) != margin)
+                        return true;
+            return false;
+        }
+
         // Warnings about a picture the program can show, but not well.
         void check_picture(const DraftRow& row, const PictureLoad& load)
         {
@@ -445,6 +591,17 @@ namespace {
                 warn(row.picture_where,
                     picture + " е " + size + ": под " + std::to_string(min_picture_side)
                         + " пиксела в едната посока тя едва се вижда; уголемете я");
+            if (cut_off(*load.picture))
+                warn(row.picture_where,
+                    picture + " е " + size
+                        + ", а полето за картина в главния прозорец показва само горния ѝ ляв " + "ъгъл, "
+                        + std::to_string(thumbnail_pixels_wide) + " × "
+                        + std::to_string(thumbnail_pixels_high)
+                        + " пиксела; останалото ученикът вижда едва когато щракне върху полето и картината "
+                          "се "
+                          "отвори цялата; намалете я до "
+                        + std::to_string(thumbnail_pixels_wide) + " × "
+                        + std::to_string(thumbnail_pixels_high) + " пиксела, ако трябва да се вижда веднага");
             if (load.frames > 1)
                 warn(row.picture_where,
                     picture + " е движеща се (" + std::to_string(load.frames)
@@ -452,22 +609,106 @@ namespace {
                           "който трябва да се вижда");
         }
 
+        // Where a length of the layout stands: the number itself where the
+        // source gives it, else its list, else the layout.
+        Place list_place(int side, int part) const
+        {
+            if (d_.list_part_where[side][part])
+                return *d_.list_part_where[side][part];
+            return d_.list_where[side] ? *d_.list_where[side] : d_.layout_where.value_or(Place {});
+        }
+
+        Place width_place() const
+        {
+            return d_.width_where ? *d_.width_where : d_.layout_where.value_or(Place {});
+        }
+
+        // A length of the layout that the window can take; in a TOML file
+        // the reader has refused any other already.
+        bool check_length(int twips, const Place& where, const std::string& field, const std::string& key)
+        {
+            if (twips > 0 && twips <= content::max_twips)
+                return true;
+            problem(at(where,
+                form() ? field + " трябва да е от 1 до " + std::to_string(pixels(content::max_twips))
+                        + " пиксела: поправете числото"
+                       : key + " трябва да е цяло положително число туипове ("
+                        + std::to_string(tk::twips_per_pixel) + " на пиксел), най-много "
+                        + std::to_string(content::max_twips) + ": поправете числото"));
+            return false;
+        }
+
+        // Each list inside the window, and the two lists side by side.
         void check_layout()
         {
+            const std::array<std::array<int, 2>, 2> lists = { d_.left_list, d_.right_list };
+            bool valid = check_length(d_.width, width_place(), width_field, "„width“");
+            for (int side : { left_side, right_side }) {
+                const std::string key = in_quotes(list_key[side]);
+                valid = check_length(lists[side][edge_part], list_place(side, edge_part),
+                            list_field[side][edge_part], "левият край в " + key)
+                    && valid;
+                valid = check_length(lists[side][width_part], list_place(side, width_part),
+                            list_field[side][width_part], "ширината в " + key)
+                    && valid;
+            }
+            if (!valid)
+                return;
+
             const int client_width = d_.width - tk::bordered_frame_width;
             for (int side : { left_side, right_side }) {
-                const auto& [edge, width] = side == left_side ? d_.left_list : d_.right_list;
-                if (edge + width > client_width) {
-                    const Place where
-                        = d_.list_where[side] ? *d_.list_where[side] : d_.layout_where.value_or(Place {});
-                    problem(at(where,
-                        std::string(side == left_side ? "левият" : "десният") + " списък ("
-                            + std::to_string(edge) + " + " + std::to_string(width)
+                const auto& [edge, width] = lists[side];
+                if (edge + width <= client_width)
+                    continue;
+                const std::string list = std::string(side_the[side]) + " списък";
+                if (form())
+                    problem(at(list_place(side, width_part),
+                        list + " (от " + std::to_string(pixels(edge)) + " до "
+                            + std::to_string(pixels_up(edge + width))
+                            + " пиксела) не се побира в прозореца, който отвътре е широк "
+                            + std::to_string(pixels(client_width)) + " пиксела (" + width_field + " без "
+                            + std::to_string(pixels(tk::bordered_frame_width)) + " за рамката): намалете "
+                            + list_field[side][width_part] + " или " + list_field[side][edge_part]
+                            + ", или увеличете " + width_field));
+                else
+                    problem(at(list_place(side, width_part),
+                        list + " (" + std::to_string(edge) + " + " + std::to_string(width)
                             + " туипа) не се побира в прозореца, който отвътре е широк "
                             + std::to_string(client_width) + " туипа („width“ без "
                             + std::to_string(tk::bordered_frame_width)
                             + " за рамката): стеснете списъка или увеличете „width“"));
-                }
+            }
+
+            // Lists that share a strip of the window: one hides a part of the other.
+            const int left_end = lists[left_side][edge_part] + lists[left_side][width_part];
+            const int right_end = lists[right_side][edge_part] + lists[right_side][width_part];
+            const int overlap = std::min(left_end, right_end)
+                - std::max(lists[left_side][edge_part], lists[right_side][edge_part]);
+            if (overlap <= 0)
+                return;
+            if (form()) {
+                const auto from_to = [](const std::array<int, 2>& list) {
+                    return "от " + std::to_string(pixels(list[edge_part])) + " до "
+                        + std::to_string(pixels_up(list[edge_part] + list[width_part]));
+                };
+                warn(list_place(right_side, edge_part),
+                    "левият и десният списък се застъпват с "
+                        + counted(pixels_up(overlap), "пиксел", "пиксела") + ": левият е "
+                        + from_to(lists[left_side]) + ", а десният " + from_to(lists[right_side])
+                        + " пиксела, и единият закрива част от другия; увеличете "
+                        + list_field[right_side][edge_part] + " или намалете "
+                        + list_field[left_side][width_part]);
+            } else {
+                const auto from_to = [](const std::array<int, 2>& list) {
+                    return "от " + std::to_string(list[edge_part]) + " до "
+                        + std::to_string(list[edge_part] + list[width_part]);
+                };
+                warn(list_place(right_side, edge_part),
+                    "левият и десният списък се застъпват с " + counted(overlap, "туип", "туипа")
+                        + ": левият е " + from_to(lists[left_side]) + ", а десният "
+                        + from_to(lists[right_side])
+                        + " туипа, и единият закрива част от другия; увеличете първото число на „right_list“ "
+                          "или намалете второто на „left_list“ в [layout]");
             }
         }
 

@@ -263,7 +263,8 @@ namespace {
 
 } // namespace
 
-std::vector<Problem> look_alikes(std::vector<Placed> expressions, std::string_view side_the)
+std::vector<Problem> look_alikes(
+    std::vector<Placed> expressions, std::string_view side_the, bool name_own_row)
 {
     std::stable_sort(expressions.begin(), expressions.end(), [](const Placed& a, const Placed& b) {
         return std::tie(a.line, a.column) < std::tie(b.line, b.column);
@@ -299,10 +300,10 @@ std::vector<Problem> look_alikes(std::vector<Placed> expressions, std::string_vi
             : same_composed                    ? *same_composed
                                                : *same_skeleton;
         const Placed& there = expressions[other];
-        const std::string here_line = std::to_string(here.line);
-        const std::string start
-            = std::string(side_the) + " израз " + in_quotes(here.text) + " на ред " + here_line;
-        const std::string other_text = in_quotes(there.text) + " на ред " + std::to_string(there.line);
+        const std::string here_row = std::to_string(here.row);
+        const std::string start = std::string(side_the) + " израз " + in_quotes(here.text)
+            + (name_own_row ? " на ред " + here_row : std::string());
+        const std::string other_text = in_quotes(there.text) + " на ред " + std::to_string(there.row);
         const std::string to_do = "; махнете единия или ги направете различни на вид";
         std::string message;
         if (same_trimmed) {
@@ -317,7 +318,8 @@ std::vector<Problem> look_alikes(std::vector<Placed> expressions, std::string_vi
         } else {
             const auto pieces = differing_pieces(composed_texts[k], composed_texts[other],
                 [](UChar32 c) { return skeleton(UnicodeString(c)); });
-            message = start + " изглежда като " + other_text + ": ред " + here_line + " съдържа "
+            message = start + " изглежда като " + other_text + ": "
+                + (name_own_row ? "ред " + here_row : "той") + " съдържа "
                 + (pieces ? differences(*pieces, "") : std::string("други знаци")) + to_do;
         }
         problems.push_back({ here.line, here.column, std::move(message) });

@@ -19,21 +19,26 @@
 
 namespace authoring {
 
-// An expression as the reader found it: its text and where its value stands.
+// An expression as the reader found it: its text, where its value stands,
+// and the number of the row a message names it by (its line in a file, its
+// row in the editor's table).
 struct Placed {
     std::string_view text;
     int line = 1;
     int column = 1;
+    int row = 1;
 };
 
 // Refusals for the expressions of one side that differ as texts but look the
 // same in a list: equal once the blanks at either end are trimmed, equal
 // after NFC normalization, or confusable by ICU's skeletons (invisible
-// characters left out). Each is located
-// at the later of the two in the file and names both lines and what differs.
+// characters left out). Each is located at the later of the two and names
+// the other's row and what differs; with name_own_row it names its own row
+// too (a file's message stands apart from the line it is about).
 // Texts exactly equal are left to the check for repeated expressions.
 // side_the is "левият" or "десният".
-std::vector<Problem> look_alikes(std::vector<Placed> expressions, std::string_view side_the);
+std::vector<Problem> look_alikes(
+    std::vector<Placed> expressions, std::string_view side_the, bool name_own_row = true);
 
 // Warnings about a text the learner reads: words that mix Latin and Cyrillic
 // letters, control characters (line breaks aside where the text may hold

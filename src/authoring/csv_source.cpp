@@ -494,7 +494,7 @@ std::optional<Draft> read_csv(
     });
 
     Draft draft;
-    draft.toml = false;
+    draft.wording = Wording::imported;
     draft.row_name = "ред";
     draft.title = options.title;
     std::span<const Record> rows(*records);

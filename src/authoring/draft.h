@@ -42,24 +42,40 @@ struct DraftRow {
     bool side_refused = false; // a side was written but could not be read: no further message
 };
 
+// How messages name the pieces of a source and the places in it.
+enum class Wording {
+    // A TOML file: by its keys ("left", "[[pair]]"); a place by its line in the file.
+    toml,
+    // A file of another format: by what the teacher sees in it (a row of a
+    // sheet, a subquestion); a place by its line in the file.
+    imported,
+    // The editor's form: by its fields ("Заглавие") and the table's cells
+    // ("Десен израз"); a row by its number in the table. Its places are the
+    // form's own, one for each value, which only the editor reads.
+    form,
+};
+
 struct Draft {
-    // How messages name the pieces of the source: a TOML source by its keys
-    // ("left", "[[pair]]"), another by what the teacher sees in it (a row of
-    // a sheet, a subquestion); row_name is masculine ("този ред").
-    bool toml = true;
+    Wording wording = Wording::toml;
+    // "този [[pair]]", "този ред", "този подвъпрос": masculine.
     std::string row_name = "[[pair]]";
     std::optional<std::string> title;
     Place title_where;
     bool title_refused = false; // written but unreadable: no further message
     std::optional<std::string> instructions; // lines as written; without it the built-in ones
     Place instructions_where;
-    std::string name; // the package's short name; empty: none given
+    std::optional<std::string> name; // the package's short name as written; none: not given
+    Place name_where;
     std::string version = default_version;
+    Place version_where;
     int width = content::default_window_width; // the layout in twips
     std::array<int, 2> left_list = content::default_left_list;
     std::array<int, 2> right_list = content::default_right_list;
-    std::optional<Place> layout_where;
-    std::array<std::optional<Place>, 2> list_where;
+    std::optional<Place> layout_where; // the layout as a whole
+    std::optional<Place> width_where;
+    std::array<std::optional<Place>, 2> list_where; // each list's pair of numbers, left and right
+    // Each list's left edge and width apart, where the source gives them.
+    std::array<std::array<std::optional<Place>, 2>, 2> list_part_where;
     std::vector<DraftRow> rows;
     // Pictures the source carries inside it (a question bank's export), by
     // the file name a row's picture gives: the picture file's bytes.

@@ -656,7 +656,7 @@ namespace {
         Draft draft(const Question& question, const Parsed& parsed)
         {
             Draft draft;
-            draft.toml = false;
+            draft.wording = Wording::imported;
             draft.row_name = "отговор";
             draft.title = options_.title ? options_.title : parsed.title;
             draft.title_where = lines_.at(parsed.title && !options_.title ? parsed.title_at : question.start);

@@ -37,8 +37,18 @@ bool is_package_name(std::string_view name)
 {
     const auto allowed
         = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'; };
-    return !name.empty() && name.size() <= 50 && name.front() != '-' && name.back() != '-'
+    return !name.empty() && name.size() <= max_package_name && name.front() != '-' && name.back() != '-'
         && std::all_of(name.begin(), name.end(), allowed) && name != reserved_package_name;
+}
+
+bool is_package_version(std::string_view version)
+{
+    if (version.empty() || version.size() > max_package_version || version[0] < '0' || version[0] > '9')
+        return false;
+    return std::all_of(version.begin(), version.end(), [](char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '.'
+            || ch == '+' || ch == '~';
+    });
 }
 
 std::string menu_name(std::string_view title)

@@ -49,6 +49,13 @@ inline constexpr int screen_pixels_wide = 1280;
 inline constexpr int screen_pixels_high = 1024;
 inline constexpr int min_picture_side = 16;
 
+// What the main window's picture box shows of a picture: the box
+// (Grafika(0), 1575 × 1335 twips in src/run/zol_design.cpp) less its frame
+// of one pixel on each side. It shows a picture unscaled from its top-left
+// corner; a click opens the picture whole in the picture window.
+inline constexpr int thumbnail_pixels_wide = 1575 / tk::twips_per_pixel - 2;
+inline constexpr int thumbnail_pixels_high = 1335 / tk::twips_per_pixel - 2;
+
 // The pixels of an expression list's width that its text cannot take, in
 // the style the lists are shown in: a frame of 1 on each side, the vertical
 // scroll bar of 14 (counted always: most lists hold more rows than they
@@ -87,11 +94,18 @@ Source read_toml(std::string_view text, const std::string& picture_folder, const
 std::string summary(const Source& source);
 
 // True for a name a package and its program can carry: lower-case Latin
-// letters, digits and hyphens, beginning with a letter or digit.
+// letters, digits and hyphens, beginning and ending with a letter or digit,
+// at most max_package_name characters.
 // The teacher's editor is the program zol-editor: no test's package takes
 // its name.
 bool is_package_name(std::string_view name);
 inline constexpr std::string_view reserved_package_name = "editor";
+inline constexpr std::size_t max_package_name = 50;
+
+// True for a version as a package spells it: a digit first, then digits,
+// Latin letters, dots, "+" or "~", at most max_package_version characters.
+bool is_package_version(std::string_view version);
+inline constexpr std::size_t max_package_version = 32;
 
 // The name of a test's program in the desktop's menu: its title without a
 // web address in front ("www.example.org ZOL по история" gives "ZOL по история").

@@ -66,17 +66,6 @@ namespace {
         return message + "; поправете или махнете реда";
     }
 
-    // A version as a package spells it: a digit first, then digits, letters, dots, "+" or "~".
-    bool is_version(std::string_view text)
-    {
-        if (text.empty() || text.size() > 32 || text[0] < '0' || text[0] > '9')
-            return false;
-        return std::all_of(text.begin(), text.end(), [](char ch) {
-            return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')
-                || ch == '.' || ch == '+' || ch == '~';
-        });
-    }
-
     class Reader {
     public:
         explicit Reader(std::vector<Problem>& problems)
@@ -123,30 +112,13 @@ namespace {
                 } else if (key == "pair") {
                     read_pairs(node);
                 } else if (key == "name") {
-                    if (auto name = text_of(node, "name")) {
-                        if (is_package_name(*name))
-                            draft_.name = std::move(*name);
-                        else if (*name == reserved_package_name)
-                            problem(at(node.source(),
-                                "името " + in_quotes(*name)
-                                    + " е запазено за редактора на тестове (програмата zol-editor): изберете "
-                                      "друго, например name = \"avtori-i-tvorbi\""));
-                        else
-                            problem(at(node.source(),
-                                "името " + in_quotes(*name)
-                                    + " не става за име на пакет: пишете само малки латински букви, цифри и "
-                                      "тирета, например name = \"avtori-i-tvorbi\""));
-                    }
+                    // Whether a package can carry it is the builder's to say.
+                    draft_.name_where = place(node.source());
+                    draft_.name = text_of(node, "name");
                 } else if (key == "version") {
-                    if (auto version = text_of(node, "version")) {
-                        if (is_version(*version))
-                            draft_.version = std::move(*version);
-                        else
-                            problem(at(node.source(),
-                                "версията " + in_quotes(*version)
-                                    + " не става за версия на пакет: започнете с цифра и пишете само цифри, "
-                                      "точки и латински букви, например version = \"1.1\""));
-                    }
+                    draft_.version_where = place(node.source());
+                    if (auto version = text_of(node, "version"))
+                        draft_.version = std::move(*version);
                 } else {
                     problem(at(key.source(),
                         unknown_key(key.str(),
@@ -180,8 +152,10 @@ namespace {
             draft_.layout_where = place(node.source());
             for (auto&& [key, value] : *table) {
                 if (key == "width") {
-                    if (auto width = twips_of(value, "„width“"))
+                    if (auto width = twips_of(value, "„width“")) {
                         draft_.width = *width;
+                        draft_.width_where = place(value.source());
+                    }
                 } else if (key == "left_list" || key == "right_list") {
                     read_list_geometry(
                         value, key.str(), key == "left_list" ? draft_.left_list : draft_.right_list);
@@ -206,7 +180,10 @@ namespace {
             auto width = twips_of(*list->get(1), "ширината в " + in_quotes(key));
             if (edge && width) {
                 geometry = { *edge, *width };
-                draft_.list_where[&geometry == &draft_.left_list ? 0 : 1] = place(node.source());
+                const int side = &geometry == &draft_.left_list ? left_side : right_side;
+                draft_.list_where[side] = place(node.source());
+                draft_.list_part_where[side]
+                    = { place(list->get(0)->source()), place(list->get(1)->source()) };
             }
         }
 

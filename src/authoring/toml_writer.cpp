@@ -53,8 +53,8 @@ std::string to_toml(const Draft& d)
     std::string out;
     if (d.title)
         out += "title = " + quoted_toml(*d.title) + "\n";
-    if (!d.name.empty())
-        out += "name = " + quoted_toml(d.name) + "\n";
+    if (d.name)
+        out += "name = " + quoted_toml(*d.name) + "\n";
     if (d.version != defaults.version)
         out += "version = " + quoted_toml(d.version) + "\n";
     if (d.instructions)

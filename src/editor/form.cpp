@@ -4,7 +4,8 @@
 // Room: editor (src/editor): the teacher's editor, its model without a screen.
 //
 // The form to and from the authoring room's Draft, and its messages put
-// back on the cells they are about.
+// back on the cells they are about: the form's draft is built with a place
+// for each value, and each place stands for one cell.
 #include "editor/form.h"
 
 #include "authoring/readers.h"
@@ -48,39 +49,70 @@ namespace {
         return text;
     }
 
-    bool starts_key(std::string_view line, std::string_view key)
-    {
-        return line.starts_with(key) && line.substr(key.size()).starts_with(" =");
-    }
-
-    // Which of the quoted texts of an explanation's line (explanation = ["…",
-    // "…"]) stands at the column (from 1, in characters, as the reader counts
-    // them): from 0, or -1 before the first.
-    int text_at(std::string_view line, int column)
-    {
-        int found = -1;
-        int texts = 0;
-        bool quoted = false;
-        bool escaped = false;
-        int at = 0; // the column of the character read
-        for (const char ch : line) {
-            if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80)
-                continue; // the rest of a character of several bytes
-            if (++at > column)
-                break;
-            if (escaped)
-                escaped = false;
-            else if (quoted && ch == '\\')
-                escaped = true;
-            else if (ch == '"' && !quoted) {
-                quoted = true;
-                found = texts++;
-            } else if (ch == '"') {
-                quoted = false;
+    // The form as the authoring room's draft, each value at a place of its
+    // own, and the cell each place stands for: the place's line is the
+    // index (from 1) of its cell. A message about the test as a whole stands
+    // at line 1, which is the test's.
+    class PlacedForm {
+    public:
+        explicit PlacedForm(const TestForm& form)
+        {
+            draft.wording = authoring::Wording::form;
+            draft.row_name = "ред";
+            place({ Field::test });
+            draft.title = form.title;
+            draft.title_where = place({ Field::title });
+            draft.name = form.name.empty() ? std::nullopt : std::optional(form.name);
+            draft.name_where = place({ Field::name });
+            draft.version = form.version;
+            draft.version_where = place({ Field::version });
+            if (form.instructions)
+                draft.instructions = joined(*form.instructions);
+            draft.instructions_where = place({ Field::instructions });
+            draft.width = form.layout.window_width.twips();
+            draft.width_where = place({ Field::window_width });
+            draft.left_list = twips_of(form.layout.left_list);
+            draft.list_part_where[0] = { place({ Field::left_list_x }), place({ Field::left_list_width }) };
+            draft.right_list = twips_of(form.layout.right_list);
+            draft.list_part_where[1] = { place({ Field::right_list_x }), place({ Field::right_list_width }) };
+            for (const FormRow& row : form.rows) {
+                const int r = static_cast<int>(draft.rows.size());
+                authoring::DraftRow draft_row;
+                draft_row.where = place({ Field::row, r });
+                draft_row.text = { row.left, row.right };
+                draft_row.text_where
+                    = { place({ Field::row, r, Column::left }), place({ Field::row, r, Column::right }) };
+                draft_row.explanation = row.explanation;
+                draft_row.explanation_where = place({ Field::row, r, Column::explanation });
+                if (row.explanation)
+                    for (std::size_t k = 0; k < row.explanation->size(); ++k)
+                        draft_row.explanation_line_where.push_back(
+                            place({ Field::row, r, Column::explanation, static_cast<int>(k) }));
+                draft_row.picture = row.picture;
+                draft_row.picture_where = place({ Field::row, r, Column::picture });
+                draft.rows.push_back(std::move(draft_row));
             }
+            draft.embedded_pictures = form.embedded_pictures;
         }
-        return found;
-    }
+
+        // The cell a message of the draft's build stands on.
+        Cell cell_of(const authoring::Problem& problem) const
+        {
+            const auto k = static_cast<std::size_t>(problem.line - 1);
+            return problem.line >= 1 && k < cells_.size() ? cells_[k] : Cell {};
+        }
+
+        authoring::Draft draft;
+
+    private:
+        authoring::Place place(const Cell& cell)
+        {
+            cells_.push_back(cell);
+            return { static_cast<int>(cells_.size()), 1 };
+        }
+
+        std::vector<Cell> cells_;
+    };
 
 } // namespace
 
@@ -101,7 +133,7 @@ TestForm from_draft(const authoring::Draft& draft)
     for (const authoring::DraftRow& row : draft.rows)
         form.rows.push_back({ row.text[0], row.text[1], row.explanation, row.picture });
     number_rows(form);
-    form.name = draft.name;
+    form.name = draft.name.value_or("");
     form.version = draft.version;
     form.embedded_pictures = draft.embedded_pictures;
     return form;
@@ -109,24 +141,7 @@ TestForm from_draft(const authoring::Draft& draft)
 
 authoring::Draft to_draft(const TestForm& form)
 {
-    authoring::Draft draft;
-    draft.title = form.title;
-    if (form.instructions)
-        draft.instructions = joined(*form.instructions);
-    draft.width = form.layout.window_width.twips();
-    draft.left_list = twips_of(form.layout.left_list);
-    draft.right_list = twips_of(form.layout.right_list);
-    for (const FormRow& row : form.rows) {
-        authoring::DraftRow draft_row;
-        draft_row.text = { row.left, row.right };
-        draft_row.explanation = row.explanation;
-        draft_row.picture = row.picture;
-        draft.rows.push_back(std::move(draft_row));
-    }
-    draft.name = form.name;
-    draft.version = form.version;
-    draft.embedded_pictures = form.embedded_pictures;
-    return draft;
+    return PlacedForm(form).draft;
 }
 
 std::string to_toml(const TestForm& form)
@@ -145,66 +160,16 @@ std::optional<TestForm> open(std::string_view text, std::string_view path,
     return from_draft(*draft);
 }
 
-std::vector<Cell> cells_of_lines(std::string_view toml)
-{
-    // The writer puts each key on a line of its own, in quotes that escape
-    // every quote inside; only the instructions run over several lines,
-    // from the line of their key to the next line that holds three quotes.
-    std::vector<Cell> cells;
-    Cell section; // the table the lines stand in
-    bool in_instructions = false;
-    int row = -1;
-    for (const std::string& line : lines_of(toml)) {
-        if (in_instructions) {
-            cells.push_back({ Field::instructions });
-            in_instructions = line.find("\"\"\"") == std::string::npos;
-            continue;
-        }
-        Cell cell = section;
-        if (line == "[layout]") {
-            section = cell = { Field::layout };
-        } else if (line == "[[pair]]") {
-            section = cell = { Field::row, ++row };
-        } else if (section.field == Field::row) {
-            const std::pair<const char*, Column> keys[]
-                = { { "left", Column::left }, { "right", Column::right },
-                      { "explanation", Column::explanation }, { "picture", Column::picture } };
-            for (const auto& [key, column] : keys)
-                if (starts_key(line, key))
-                    cell.column = column;
-        } else if (section.field == Field::test) {
-            const std::pair<const char*, Field> keys[] = { { "title", Field::title }, { "name", Field::name },
-                { "version", Field::version }, { "instructions", Field::instructions } };
-            for (const auto& [key, field] : keys)
-                if (starts_key(line, key))
-                    cell.field = field;
-            // The writer opens them with three quotes and a line break.
-            in_instructions = cell.field == Field::instructions;
-        }
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
 Review review(const TestForm& form, const std::string& picture_folder,
     const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text)
 {
-    const std::string toml = to_toml(form);
-    authoring::Source source = authoring::read_toml(toml, picture_folder, read_picture, measure_text);
-    const std::vector<Cell> cells = cells_of_lines(toml);
-    const std::vector<std::string> lines = lines_of(toml);
+    PlacedForm placed(form);
+    authoring::Source source;
+    authoring::build(std::move(placed.draft), source, picture_folder, read_picture, measure_text);
     std::vector<Message> messages;
-    for (const authoring::Problem& problem : source.problems) {
-        // A message about the test as a whole stands at the very start, where
-        // no value of the form does: the first line is a key's, whose value
-        // stands after it, or an empty one before a table.
-        Cell cell;
-        const bool whole_test = problem.line == 1 && problem.column == 1;
-        if (!whole_test && problem.line >= 1 && problem.line <= static_cast<int>(cells.size()))
-            cell = cells[static_cast<std::size_t>(problem.line - 1)];
-        if (cell.column == Column::explanation)
-            cell.line = text_at(lines[static_cast<std::size_t>(problem.line - 1)], problem.column);
-        messages.push_back({ problem, cell });
+    for (authoring::Problem& problem : source.problems) {
+        const Cell cell = placed.cell_of(problem);
+        messages.push_back({ std::move(problem), cell });
     }
     std::shared_ptr<const content::Package> package;
     if (source.ok())

@@ -106,6 +106,8 @@ struct TestForm {
 void number_rows(TestForm& form);
 
 TestForm from_draft(const authoring::Draft& draft);
+// The form's own draft: worded as the form (its fields, its table's rows),
+// each value at a place of its own. An empty name is no name.
 authoring::Draft to_draft(const TestForm& form);
 
 // The form saved as a TOML test source.
@@ -147,13 +149,16 @@ struct Cell {
 };
 
 struct Message {
-    authoring::Problem problem; // located in the TOML the form saves
+    // Its line and column are the form's own places, which only the cell
+    // names; the message names fields and table rows in the editor's words.
+    authoring::Problem problem;
     Cell cell;
 };
 
-// What the authoring room makes of the TOML the form would save: its
-// refusals and warnings, in its order, each with its cell, and the package
-// the program would carry (null after a refusal).
+// What the authoring room makes of the form: its refusals and warnings, in
+// the form's order, each with its cell, and the package the program would
+// carry (null after a refusal). The form's draft is checked as it stands;
+// no TOML is written for it.
 struct Review {
     std::vector<Message> messages;
     std::shared_ptr<const content::Package> package;
@@ -166,9 +171,5 @@ Review review(const TestForm& form, const std::string& picture_folder,
 // The messages of review() alone.
 std::vector<Message> check(const TestForm& form, const std::string& picture_folder,
     const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text = {});
-
-// The cell of each line of a TOML text as to_toml writes it (index 0 is
-// line 1).
-std::vector<Cell> cells_of_lines(std::string_view toml);
 
 } // namespace editor

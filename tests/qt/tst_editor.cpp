@@ -176,8 +176,8 @@ private slots:
         type_in(0, Column::left, "сержант");
         QCOMPARE(form().rows.at(0).left, std::optional<std::string>("сержант"));
         QCOMPARE(messages(),
-            QStringList({ q("грешка: тестът няма нито един десен израз: напишете right = "
-                            "\"…\" в някой [[pair]]") }));
+            QStringList({ q("грешка: тестът няма нито един десен израз: попълнете клетката „Десен израз“ "
+                            "поне на един ред") }));
         QVERIFY(!editor->preview().package());
         type_in(0, Column::right, "старшина");
         QCOMPARE(form().rows.at(0).right, std::optional<std::string>("старшина"));
@@ -607,8 +607,10 @@ private slots:
         const QByteArray rows = "[[pair]]\nleft = \"редник\"\nright = \"матрос\"\n";
         QTest::newRow("a title too long") << "title = \"" + QByteArray(121, 'a') + "\"\n" + rows
                                           << q("заглавието е дълго 121 знака") << QStringLiteral("title");
-        QTest::newRow("a window narrower than its lists") << "title = \"Звания\"\n[layout]\nwidth = 3000\n"
-                + rows << q("туипа („width“ без") << QStringLiteral("layout");
+        QTest::newRow("no title") << rows << q("тестът няма заглавие") << QStringLiteral("title");
+        QTest::newRow("a window narrower than its lists")
+            << "title = \"Звания\"\n[layout]\nwidth = 3000\n" + rows
+            << q("левият списък (от 74 до 284 пиксела)") << QStringLiteral("layout2");
     }
     void aMessageAboutAFieldTakesTheTeacherToIt()
     {

@@ -164,7 +164,7 @@ namespace {
         Draft draft(const Element& question)
         {
             Draft draft;
-            draft.toml = false;
+            draft.wording = Wording::imported;
             draft.row_name = "подвъпрос";
             const Element* name = question.child(u"name");
             if (options_.title) {

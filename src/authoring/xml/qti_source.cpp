@@ -167,7 +167,7 @@ namespace {
         std::optional<Draft> draft(const Element& root, const Element& body, const Element& match)
         {
             Draft draft;
-            draft.toml = false;
+            draft.wording = Wording::imported;
             draft.row_name = "избор";
             if (options_.title) {
                 draft.title = options_.title;
