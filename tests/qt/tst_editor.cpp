@@ -111,8 +111,8 @@ class EditorTest : public QObject {
     // The teacher types text into a cell of the table, key by key, and leaves it with Enter.
     void type_in(int row, Column column, const char* text)
     {
-        table().setCurrentCell(row, editor::qt::RowsTable::section_of(column));
-        table().editItem(table().currentItem());
+        table().set_current(row, editor::qt::RowsTable::section_of(column));
+        table().edit(table().currentIndex());
         QWidget* cell = QApplication::focusWidget();
         QVERIFY(cell);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier); // what the cell held goes
@@ -172,21 +172,21 @@ private slots:
     void pastingTwoColumnsFillsRowsFromTheCurrentCell()
     {
         // The first row has an explanation that two pasted columns leave alone.
-        table().setCurrentCell(0, 2);
-        table().editItem(table().currentItem());
+        table().set_current(0, 2);
+        table().edit(table().currentIndex());
         keys(q("Най-ниското звание."));
         press(Qt::Key_Tab);
         QApplication::clipboard()->setText(q("редник\tматрос\nефрейтор\tстарши матрос\nсержант\tстаршина\n"));
-        table().setCurrentCell(0, 0);
+        table().set_current(0, 0);
         table().setFocus();
         QTest::keySequence(&table(), QKeySequence::Paste);
-        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(table().row_count(), 3);
         QCOMPARE(form().rows.size(), std::size_t(3));
         QCOMPARE(
             form().rows[0].explanation, std::optional(std::vector<std::string> { "Най-ниското звание." }));
         QCOMPARE(form().rows[1].left, std::optional<std::string>("ефрейтор"));
         QCOMPARE(form().rows[1].right, std::optional<std::string>("старши матрос"));
-        QCOMPARE(table().item(2, 1)->text(), q("старшина"));
+        QCOMPARE(table().shown(2, 1), q("старшина"));
         editor->refresh();
         QCOMPARE(items_of(learner().Slowo[ZOL::right]),
             QStringList({ q("матрос"), q("старши матрос"), q("старшина") }));
@@ -217,20 +217,20 @@ private slots:
         QFETCH(QStringList, lefts);
         QFETCH(int, current_after);
         QApplication::clipboard()->setText(q("а\nб\nв\n"));
-        table().setCurrentCell(0, 0);
+        table().set_current(0, 0);
         table().setFocus();
         press(Qt::Key_V, Qt::ControlModifier);
-        table().setCurrentCell(current, 0);
+        table().set_current(current, 0);
         QTest::keySequence(editor.get(), keys);
         QStringList shown;
         QStringList kept;
-        for (int row = 0; row < table().rowCount(); ++row) {
-            shown << table().item(row, 0)->text();
+        for (int row = 0; row < table().row_count(); ++row) {
+            shown << table().shown(row, 0);
             kept << QString::fromStdString(form().rows.at(static_cast<std::size_t>(row)).left.value_or(""));
         }
         QCOMPARE(shown, lefts);
         QCOMPARE(kept, lefts);
-        QCOMPARE(table().currentRow(), current_after);
+        QCOMPARE(table().current_row(), current_after);
     }
 
     void aMessageTakesTheTeacherToItsCell()
@@ -251,8 +251,8 @@ private slots:
         QListWidgetItem* item = list.item(found);
         list.scrollToItem(item);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-        QCOMPARE(table().currentRow(), 2);
-        QCOMPARE(table().currentColumn(), editor::qt::RowsTable::section_of(cell.column));
+        QCOMPARE(table().current_row(), 2);
+        QCOMPARE(table().current_column(), editor::qt::RowsTable::section_of(cell.column));
         QVERIFY(table().hasFocus());
     }
 
@@ -306,18 +306,29 @@ private slots:
 
     void tabVisitsTheFormInReadingOrder()
     {
-        editor->title_edit().setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int k = 0; k < 12; ++k) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Through the table cell by cell (its one row: four cells), and back alike with Shift+Tab.
+        const QStringList order { "title", "instructions", "name", "version", "layout0", "layout1", "layout2",
+            "layout3", "layout4", "rows 0", "rows 1", "rows 2", "rows 3", "messages", "title" };
+        for (const bool back : { false, true }) {
+            editor->title_edit().setFocus(Qt::TabFocusReason);
+            QStringList visited;
+            for (qsizetype k = 0; k < order.size(); ++k) {
+                QWidget* stop = QApplication::focusWidget();
+                visited << (stop == &table() ? QStringLiteral("rows %1").arg(table().current_column())
+                                             : stop->objectName());
+                QTest::keyClick(stop, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            QStringList expected = order;
+            if (back)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(visited, expected);
         }
-        QCOMPARE(visited,
-            QStringList({ "title", "instructions", "name", "version", "layout0", "layout1", "layout2",
-                "layout3", "layout4", "rows", "messages", "title" }));
         // Each stop has a name a screen reader says.
-        for (const QString& name : visited)
-            QVERIFY2(!editor->findChild<QWidget*>(name)->accessibleName().isEmpty(), qPrintable(name));
+        for (const QString& name : order)
+            QVERIFY2(!editor->findChild<QWidget*>(name.section(QLatin1Char(' '), 0, 0))
+                          ->accessibleName()
+                          .isEmpty(),
+                qPrintable(name));
     }
 
     void keyboardAloneFillsRows()
