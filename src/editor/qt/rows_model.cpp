@@ -176,6 +176,9 @@ bool RowsModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()
         || column_of(index.column()) == Column::none)
         return false;
+    // An editor that takes a step's text tells it back: no step of its own.
+    if (applying_)
+        return true;
     const int row = index.row();
     const int section = index.column();
     const QString typed = value.toString();
@@ -281,7 +284,9 @@ void RowsModel::set_picture(int row, std::optional<std::string> path)
 void RowsModel::put_cell(int row, int section, const FormRow& from)
 {
     copy_cell(rows_[static_cast<std::size_t>(row)], from, column_of(section));
+    applying_ = true;
     emit dataChanged(index(row, section), index(row, section));
+    applying_ = false;
     changed();
 }
 
@@ -289,7 +294,9 @@ void RowsModel::put_cells(int row, const FormRow& from)
 {
     for (const Column column : columns)
         copy_cell(rows_[static_cast<std::size_t>(row)], from, column);
+    applying_ = true;
     emit dataChanged(index(row, 0), index(row, 3));
+    applying_ = false;
     changed();
 }
 

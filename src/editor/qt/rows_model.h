@@ -90,6 +90,7 @@ private:
     PictureCache& pictures_;
     std::string picture_folder_ = ".";
     int generation_ = 0;
+    bool applying_ = false; // a step's change is being shown
 };
 
 } // namespace editor::qt
