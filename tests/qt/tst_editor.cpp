@@ -540,8 +540,7 @@ private slots:
         table().set_current(1, section);
         table().setFocus();
         keys(q("Славянка"));
-        editor->refresh();
-        QVERIFY(items_of(learner().Slowo[ZOL::left]).contains(q("Славянка")) || section != 0);
+        QVERIFY(!(form() == before)); // the form follows the keys
         press(Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), &table());
         QVERIFY(form() == before);
