@@ -462,6 +462,8 @@ private slots:
         QFETCH(QString, named);
         QVERIFY(editor->open_file(mountains()));
         QVERIFY(!editor->modified());
+        QVERIFY(
+            !editor->undo_stack().canUndo()); // the title typed in the test before is not this test's step
         const editor::TestForm before = form();
         const QStringList shown_before = shown();
         if (change == "cell") {
