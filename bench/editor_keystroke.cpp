@@ -63,9 +63,9 @@ Figures measure(const QString& file)
     window.show();
     QCoreApplication::processEvents();
     editor::qt::RowsTable& table = window.rows();
-    const int row = table.rowCount() / 2;
-    table.setCurrentCell(row, 0);
-    table.editItem(table.currentItem());
+    const int row = table.row_count() / 2;
+    table.set_current(row, 0);
+    table.edit(table.currentIndex());
     QWidget* cell = table.indexWidget(table.currentIndex());
     if (!cell) {
         std::fprintf(stderr, "no editor in the cell\n");

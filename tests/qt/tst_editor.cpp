@@ -23,11 +23,17 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -87,19 +93,44 @@ void type_text(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// Keys to whichever widget has the focus, as the keyboard sends them; then
-// what a view posts for after a key (a cell's commit) is done.
+// Keys to whichever widget has the focus, as the keyboard sends them (a line
+// break as Return); then what a view posts for after a key (a cell's commit)
+// is done.
 void keys(const QString& text)
 {
     for (const QChar ch : text)
-        QTest::sendKeyEvent(
-            QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(
+                QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QCoreApplication::sendPostedEvents();
 }
+
+QString qs(const std::optional<std::string>& text)
+{
+    return QString::fromStdString(text.value_or(""));
+}
+
+QString lines(
+    const std::optional<std::vector<std::string>>& lines, const QString& between = QStringLiteral("\n"))
+{
+    QStringList texts;
+    for (const std::string& line : lines.value_or(std::vector<std::string> {}))
+        texts << QString::fromStdString(line);
+    return texts.join(between);
+}
+
+// Three rows of mountains and their peaks, the first with a picture.
+const char* const mountains_toml = "title = \"Планини\"\n"
+                                   "[[pair]]\nleft = \"Рила\"\nright = \"Мусала\"\npicture = \"rila.png\"\n"
+                                   "[[pair]]\nleft = \"Пирин\"\nright = \"Вихрен\"\n"
+                                   "explanation = [\"Най-високият връх на Пирин.\", \"2914 м\"]\n"
+                                   "[[pair]]\nleft = \"Витоша\"\nright = \"Черни връх\"\n";
 
 class EditorTest : public QObject {
     Q_OBJECT
@@ -114,8 +145,8 @@ class EditorTest : public QObject {
     // The teacher types text into a cell of the table, key by key, and leaves it with Enter.
     void type_in(int row, Column column, const char* text)
     {
-        table().setCurrentCell(row, editor::qt::RowsTable::section_of(column));
-        table().editItem(table().currentItem());
+        table().set_current(row, editor::qt::RowsTable::section_of(column));
+        table().edit(table().currentIndex());
         QWidget* cell = QApplication::focusWidget();
         QVERIFY(cell);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier); // what the cell held goes
@@ -132,6 +163,44 @@ class EditorTest : public QObject {
         for (const editor::Message& message : editor->messages().messages())
             texts << editor::qt::MessageList::text_of(message);
         return texts;
+    }
+
+    // What the fields and the table show, and what the form holds, in the same words.
+    QStringList shown() const
+    {
+        QStringList texts { editor->title_edit().text(),
+            editor->findChild<QPlainTextEdit*>(QStringLiteral("instructions"))->toPlainText() };
+        for (int k = 0; k < 5; ++k)
+            texts << QString::number(
+                editor->findChild<QSpinBox*>(QStringLiteral("layout%1").arg(k))->value());
+        for (int row = 0; row < table().row_count(); ++row)
+            for (int section = 0; section < 4; ++section)
+                texts << table().shown(row, section);
+        return texts;
+    }
+    QStringList held() const
+    {
+        QStringList texts { qs(form().title), lines(form().instructions) };
+        const editor::Layout& l = form().layout;
+        for (const editor::Length& length :
+            { l.window_width, l.left_list.x, l.left_list.width, l.right_list.x, l.right_list.width })
+            texts << QString::number(length.pixels());
+        for (const editor::FormRow& row : form().rows)
+            texts << qs(row.left) << qs(row.right) << lines(row.explanation, QStringLiteral(" | "))
+                  << qs(row.picture).section(QLatin1Char('/'), -1);
+        return texts;
+    }
+
+    QString undo_text() const { return editor->findChild<QAction*>(QStringLiteral("undo"))->text(); }
+
+    // The mountains written to the temporary folder, with their picture.
+    QString mountains()
+    {
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        if (!picture.save(folder.filePath(QStringLiteral("rila.png"))))
+            return {};
+        return written("mountains.toml", mountains_toml);
     }
 
     // A test source written to the temporary folder.
@@ -189,21 +258,21 @@ private slots:
     void pastingTwoColumnsFillsRowsFromTheCurrentCell()
     {
         // The first row has an explanation that two pasted columns leave alone.
-        table().setCurrentCell(0, 2);
-        table().editItem(table().currentItem());
+        table().set_current(0, 2);
+        table().edit(table().currentIndex());
         keys(q("Най-ниското звание."));
         press(Qt::Key_Tab);
         QApplication::clipboard()->setText(q("редник\tматрос\nефрейтор\tстарши матрос\nсержант\tстаршина\n"));
-        table().setCurrentCell(0, 0);
+        table().set_current(0, 0);
         table().setFocus();
         QTest::keySequence(&table(), QKeySequence::Paste);
-        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(table().row_count(), 3);
         QCOMPARE(form().rows.size(), std::size_t(3));
         QCOMPARE(
             form().rows[0].explanation, std::optional(std::vector<std::string> { "Най-ниското звание." }));
         QCOMPARE(form().rows[1].left, std::optional<std::string>("ефрейтор"));
         QCOMPARE(form().rows[1].right, std::optional<std::string>("старши матрос"));
-        QCOMPARE(table().item(2, 1)->text(), q("старшина"));
+        QCOMPARE(table().shown(2, 1), q("старшина"));
         editor->refresh();
         QCOMPARE(items_of(learner().Slowo[ZOL::right]),
             QStringList({ q("матрос"), q("старши матрос"), q("старшина") }));
@@ -234,20 +303,20 @@ private slots:
         QFETCH(QStringList, lefts);
         QFETCH(int, current_after);
         QApplication::clipboard()->setText(q("а\nб\nв\n"));
-        table().setCurrentCell(0, 0);
+        table().set_current(0, 0);
         table().setFocus();
         press(Qt::Key_V, Qt::ControlModifier);
-        table().setCurrentCell(current, 0);
+        table().set_current(current, 0);
         QTest::keySequence(editor.get(), keys);
         QStringList shown;
         QStringList kept;
-        for (int row = 0; row < table().rowCount(); ++row) {
-            shown << table().item(row, 0)->text();
+        for (int row = 0; row < table().row_count(); ++row) {
+            shown << table().shown(row, 0);
             kept << QString::fromStdString(form().rows.at(static_cast<std::size_t>(row)).left.value_or(""));
         }
         QCOMPARE(shown, lefts);
         QCOMPARE(kept, lefts);
-        QCOMPARE(table().currentRow(), current_after);
+        QCOMPARE(table().current_row(), current_after);
     }
 
     void aMessageTakesTheTeacherToItsCell()
@@ -268,8 +337,8 @@ private slots:
         QListWidgetItem* item = list.item(found);
         list.scrollToItem(item);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-        QCOMPARE(table().currentRow(), 2);
-        QCOMPARE(table().currentColumn(), editor::qt::RowsTable::section_of(cell.column));
+        QCOMPARE(table().current_row(), 2);
+        QCOMPARE(table().current_column(), editor::qt::RowsTable::section_of(cell.column));
         QVERIFY(table().hasFocus());
     }
 
@@ -323,18 +392,29 @@ private slots:
 
     void tabVisitsTheFormInReadingOrder()
     {
-        editor->title_edit().setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int k = 0; k < 12; ++k) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Through the table cell by cell (its one row: four cells), and back alike with Shift+Tab.
+        const QStringList order { "title", "instructions", "name", "version", "layout0", "layout1", "layout2",
+            "layout3", "layout4", "rows 0", "rows 1", "rows 2", "rows 3", "messages", "title" };
+        for (const bool back : { false, true }) {
+            editor->title_edit().setFocus(Qt::TabFocusReason);
+            QStringList visited;
+            for (qsizetype k = 0; k < order.size(); ++k) {
+                QWidget* stop = QApplication::focusWidget();
+                visited << (stop == &table() ? QStringLiteral("rows %1").arg(table().current_column())
+                                             : stop->objectName());
+                QTest::keyClick(stop, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            QStringList expected = order;
+            if (back)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(visited, expected);
         }
-        QCOMPARE(visited,
-            QStringList({ "title", "instructions", "name", "version", "layout0", "layout1", "layout2",
-                "layout3", "layout4", "rows", "messages", "title" }));
         // Each stop has a name a screen reader says.
-        for (const QString& name : visited)
-            QVERIFY2(!editor->findChild<QWidget*>(name)->accessibleName().isEmpty(), qPrintable(name));
+        for (const QString& name : order)
+            QVERIFY2(!editor->findChild<QWidget*>(name.section(QLatin1Char(' '), 0, 0))
+                          ->accessibleName()
+                          .isEmpty(),
+                qPrintable(name));
     }
 
     void keyboardAloneFillsRows()
@@ -355,6 +435,264 @@ private slots:
         QCOMPARE(form().rows[0].left, std::optional<std::string>("България"));
         QCOMPARE(form().rows[0].right, std::optional<std::string>("София"));
         QCOMPARE(form().rows[1].left, std::optional<std::string>("Гърция"));
+    }
+
+    void typingAtOnceAfterAClickOnTheSelectedCellEditsThatCell()
+    {
+        // The second row starts with the letter typed first: a type-ahead search would go there.
+        QApplication::clipboard()->setText(q("\nОгражден\n"));
+        table().set_current(0, 0);
+        table().setFocus();
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(qs(form().rows.at(1).left), q("Огражден"));
+        table().set_current(0, 0);
+        QTest::mouseClick(
+            table().viewport(), Qt::LeftButton, {}, table().visualRect(table().currentIndex()).center());
+        keys(q("Осогово"));
+        press(Qt::Key_Return);
+        QCOMPARE(qs(form().rows.at(0).left), q("Осогово"));
+        QCOMPARE(qs(form().rows.at(1).left), q("Огражден"));
+        QCOMPARE(table().shown(0, 0), q("Осогово"));
+        QCOMPARE(table().shown(1, 0), q("Огражден"));
+    }
+
+    void eachChangeIsUndoneAndRedoneAsOneStep_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a word typed in a cell") << "cell" << q("въвеждане в „Десен израз“ на ред 2");
+        QTest::newRow("lines typed in an explanation")
+            << "explanation" << q("въвеждане в „Обяснение“ на ред 3");
+        QTest::newRow("a word typed in the title") << "title" << q("въвеждане в „Заглавие“");
+        QTest::newRow("a length of the layout typed") << "layout" << q("въвеждане в „Ляв списък: ширина“");
+        QTest::newRow("a row added") << "add" << q("нов ред");
+        QTest::newRow("a row removed") << "remove" << q("премахване на ред 2");
+        QTest::newRow("a row moved") << "move" << q("ред 2 надолу");
+        QTest::newRow("rows pasted") << "paste" << q("поставяне на 3 реда");
+        QTest::newRow("a cell cleared") << "clear" << q("изчистване на „Ляв израз“ на ред 3");
+        QTest::newRow("a picture taken away") << "picture" << q("без картина на ред 1");
+    }
+    void eachChangeIsUndoneAndRedoneAsOneStep()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+        QVERIFY(editor->open_file(mountains()));
+        QVERIFY(!editor->modified());
+        QVERIFY(
+            !editor->undo_stack().canUndo()); // the title typed in the test before is not this test's step
+        const editor::TestForm before = form();
+        const QStringList shown_before = shown();
+        if (change == "cell") {
+            type_in(1, Column::right, "Кутело");
+        } else if (change == "explanation") {
+            table().set_current(2, 2);
+            table().setFocus();
+            keys(q("Най-високият\nвръх на Витоша"));
+            press(Qt::Key_Tab);
+        } else if (change == "title") {
+            editor->title_edit().setFocus();
+            keys(q(" и върхове"));
+        } else if (change == "layout") {
+            auto* length = editor->findChild<QSpinBox*>(QStringLiteral("layout2"));
+            length->setFocus();
+            length->selectAll();
+            keys(q("321"));
+        } else if (change == "paste") {
+            QApplication::clipboard()->setText(q("Мальовица\t\nЕл Тепе\tПирин\nСтара планина\tБотев\n"));
+            table().set_current(1, 0);
+            table().setFocus();
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            const std::map<QString, std::pair<QPoint, QKeySequence>> keys_of {
+                { "add", { { 0, 1 }, QKeySequence(QStringLiteral("Ctrl+Return")) } },
+                { "remove", { { 0, 1 }, QKeySequence(QStringLiteral("Ctrl+Delete")) } },
+                { "move", { { 0, 1 }, QKeySequence(QStringLiteral("Alt+Down")) } },
+                { "clear", { { 0, 2 }, QKeySequence(Qt::Key_Delete) } },
+                { "picture", { { 3, 0 }, QKeySequence(Qt::Key_Delete) } },
+            };
+            const auto& [cell, key] = keys_of.at(change);
+            table().set_current(cell.y(), cell.x());
+            table().setFocus();
+            QTest::keySequence(QApplication::focusWidget(), key);
+        }
+        const editor::TestForm after = form();
+        QVERIFY(!(after == before));
+        QVERIFY(editor->modified());
+        QCOMPARE(shown(), held());
+        const QStringList shown_after = shown();
+        QCOMPARE(undo_text(), q("&Отмяна: ") + named);
+
+        // Undone from where the teacher is, by each key of Redo in turn.
+        for (const QKeySequence& redo :
+            { QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y")) }) {
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(form() == before);
+            QCOMPARE(shown(), shown_before);
+            QVERIFY(!editor->modified());
+            QTest::keySequence(QApplication::focusWidget(), redo);
+            QVERIFY(form() == after);
+            QCOMPARE(shown(), shown_after);
+            QVERIFY(editor->modified());
+        }
+        // Saved, the test is unmodified; undone then, it is modified again.
+        QVERIFY(editor->save_to(folder.filePath(QStringLiteral("saved.toml"))));
+        QVERIFY(!editor->modified());
+        editor->undo_stack().undo();
+        QVERIFY(form() == before);
+        QVERIFY(editor->modified());
+    }
+
+    void escapeTakesTheCellBackInTheFormToo_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a line") << 0 << q("Пирин");
+        QTest::newRow("explanation lines") << 2 << q("Най-високият връх на Пирин. | 2914 м");
+    }
+    void escapeTakesTheCellBackInTheFormToo()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, held);
+        QVERIFY(editor->open_file(mountains()));
+        const editor::TestForm before = form();
+        table().set_current(1, section);
+        table().setFocus();
+        keys(q("Славянка"));
+        QVERIFY(!(form() == before)); // the form follows the keys
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), &table());
+        QVERIFY(form() == before);
+        QCOMPARE(table().shown(1, section), held);
+        QVERIFY(!editor->modified());
+        QVERIFY(!editor->undo_stack().canUndo());
+        editor->refresh();
+        QVERIFY(items_of(learner().Slowo[ZOL::left]).contains(q("Пирин")));
+    }
+
+    void pastedCellsKeepTheirColumns()
+    {
+        QVERIFY(editor->open_file(mountains()));
+        const editor::TestForm before = form();
+        // A quote inside a cell, a blank row, and a quoted cell with a tab that a value of one line cannot
+        // hold.
+        QApplication::clipboard()->setText(q("5\" екран\tмонитор\n\nОсогово\t\"Руен\t2251 м\"\n"));
+        table().set_current(0, 0);
+        table().setFocus();
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(table().row_count(), 3);
+        QCOMPARE(qs(form().rows[0].left), q("5\" екран"));
+        QCOMPARE(qs(form().rows[0].right), q("монитор"));
+        QCOMPARE(form().rows[0].picture, before.rows[0].picture);
+        QVERIFY(!form().rows[1].left && !form().rows[1].right);
+        QCOMPARE(form().rows[1].explanation, before.rows[1].explanation);
+        QCOMPARE(qs(form().rows[2].right), q("Руен 2251 м"));
+        QCOMPARE(shown(), held());
+        QVERIFY2(editor->statusBar()->currentMessage().contains(q("табулациите")),
+            qPrintable(editor->statusBar()->currentMessage()));
+    }
+
+    void tabGoesFromCellToCellAndOut_data()
+    {
+        QTest::addColumn<QPoint>("cell"); // column, row
+        QTest::addColumn<QString>("typed"); // into the cell's editor before Tab; none: not edited
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QPoint>("cell_after");
+        const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("a cell not edited") << QPoint(0, 0) << QString() << none << "rows" << QPoint(1, 0);
+        QTest::newRow("a line being edited") << QPoint(1, 0) << q("Връх") << none << "rows" << QPoint(2, 0);
+        QTest::newRow("explanation lines being edited")
+            << QPoint(2, 0) << q("първи\nвтори") << none << "rows" << QPoint(3, 0);
+        QTest::newRow("the picture cell, to the next row")
+            << QPoint(3, 0) << QString() << none << "rows" << QPoint(0, 1);
+        QTest::newRow("Shift+Tab to the row above")
+            << QPoint(0, 1) << QString() << Qt::KeyboardModifiers(Qt::ShiftModifier) << "rows"
+            << QPoint(3, 0);
+        QTest::newRow("Shift+Tab from explanation lines being edited")
+            << QPoint(2, 1) << q("ред") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "rows" << QPoint(1, 1);
+        QTest::newRow("the last cell leaves the table")
+            << QPoint(3, 2) << QString() << none << "messages" << QPoint();
+        QTest::newRow("Shift+Tab from the first cell leaves it backwards")
+            << QPoint(0, 0) << QString() << Qt::KeyboardModifiers(Qt::ShiftModifier) << "layout4" << QPoint();
+        QTest::newRow("Ctrl+Tab leaves from a line being edited")
+            << QPoint(1, 1) << q("Връх") << Qt::KeyboardModifiers(Qt::ControlModifier) << "messages"
+            << QPoint();
+        QTest::newRow("Ctrl+Shift+Tab leaves backwards from explanation lines")
+            << QPoint(2, 1) << q("ред") << (Qt::ControlModifier | Qt::ShiftModifier) << "layout4" << QPoint();
+        QTest::newRow("Ctrl+Tab leaves from a cell not edited")
+            << QPoint(0, 1) << QString() << Qt::KeyboardModifiers(Qt::ControlModifier) << "messages"
+            << QPoint();
+    }
+    void tabGoesFromCellToCellAndOut()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(QString, typed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+        QFETCH(QPoint, cell_after);
+        QVERIFY(editor->open_file(mountains()));
+        table().set_current(cell.y(), cell.x());
+        table().setFocus();
+        if (!typed.isNull()) {
+            table().edit(table().currentIndex());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            keys(typed);
+        }
+        press(Qt::Key_Tab, modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (focus == "rows")
+            QCOMPARE(QPoint(table().current_column(), table().current_row()), cell_after);
+        if (!typed.isNull())
+            QCOMPARE(table().shown(cell.y(), cell.x()),
+                QString(typed).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+        QCOMPARE(shown(), held());
+    }
+
+    void controlCharactersAreCleanedWhereTheyComeIn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a tab and a control in the title")
+            << "title" << q("Звания\tи\x01 чинове") << q("Звания и чинове") << q("„Заглавие“");
+        QTest::newRow("a tab in the instructions, their lines kept")
+            << "instructions" << q("Свържете\nзванието\tс чина") << q("Свържете\nзванието с чина")
+            << q("„Указание“");
+        QTest::newRow("a line break and an escape in a cell")
+            << "cell" << q("редник\n\x1b") << q("редник ") << q("„Ляв израз, ред 1“");
+        // Leaving the title took the name it proposes: the refused paste keeps it.
+        QTest::newRow("a capital letter refused in the package's name")
+            << "name" << q("Zvania") << q("zvania") << q("„Име на пакета“");
+        QTest::newRow("a letter first refused in the version")
+            << "version" << q("v2") << q("1.0") << q("„Версия“");
+    }
+    void controlCharactersAreCleanedWhereTheyComeIn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(QString, said);
+        QApplication::clipboard()->setText(pasted);
+        if (field == "cell") {
+            table().set_current(0, 0);
+            table().setFocus();
+            table().edit(table().currentIndex());
+        } else {
+            editor->findChild<QWidget*>(field)->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        if (field == "cell")
+            press(Qt::Key_Return);
+        const std::map<QString, QString> values { { "title", qs(form().title) },
+            { "instructions", lines(form().instructions) }, { "cell", qs(form().rows.at(0).left) },
+            { "name", QString::fromStdString(form().name) },
+            { "version", QString::fromStdString(form().version) } };
+        QCOMPARE(values.at(field), kept);
+        QCOMPARE(shown(), held());
+        QVERIFY2(editor->statusBar()->currentMessage().startsWith(said),
+            qPrintable(editor->statusBar()->currentMessage()));
     }
 
     void learnersEndStartsThePreviewAfresh()
@@ -446,9 +784,10 @@ private slots:
         type_text(&editor->title_edit(), q(" и чинове"));
         QTest::keyClick(&editor->title_edit(), Qt::Key_Tab);
         QCOMPARE(form().name, std::string("moite-zvania"));
-        // One the checker refuses has its message by the field.
+        // One the checker refuses has its message by the field (the field
+        // takes no letter a name cannot hold, but a hyphen may not end it).
         name.selectAll();
-        type_text(&name, q("Звания"));
+        type_text(&name, q("zvania-"));
         editor->refresh();
         QVERIFY2(name.toolTip().contains(q("не става за име на пакет")), qPrintable(name.toolTip()));
         QVERIFY(name.accessibleDescription().contains(q("не става за име на пакет")));

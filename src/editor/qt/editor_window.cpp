@@ -11,7 +11,9 @@
 #include "editor/qt/lines.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
+#include "editor/qt/rows_model.h"
 #include "editor/qt/rows_table.h"
+#include "editor/qt/undo.h"
 #include "editor/save.h"
 #include "toolkit/qt/translation.h"
 
@@ -37,6 +39,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,11 +74,94 @@ namespace {
         return (relative.empty() ? file : relative).generic_string();
     }
 
+    // The layout's lengths, in the order of their fields.
+    constexpr Field length_fields[] = { Field::window_width, Field::left_list_x, Field::left_list_width,
+        Field::right_list_x, Field::right_list_width };
+    const char* const length_names[] = { "Ширина на прозореца", "Ляв списък: отляво", "Ляв списък: ширина",
+        "Десен списък: отляво", "Десен списък: ширина" };
+
+    std::array<Length*, 5> lengths_of(Layout& l)
+    {
+        return { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x, &l.right_list.width };
+    }
+
+    QString name_of(Field field)
+    {
+        switch (field) {
+        case Field::title:
+            return QStringLiteral("Заглавие");
+        case Field::instructions:
+            return QStringLiteral("Указание");
+        case Field::name:
+            return QStringLiteral("Име на пакета");
+        case Field::version:
+            return QStringLiteral("Версия");
+        default:
+            break;
+        }
+        const auto k = static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::window_width);
+        return k < std::size(length_names) ? QString::fromUtf8(length_names[k]) : QString();
+    }
+
+    // A field that takes only some characters: a key or a paste that would
+    // put in another is refused, and refused tells the teacher why.
+    class CharactersValidator : public QValidator {
+    public:
+        CharactersValidator(std::function<bool(const QString&)> allowed, QString why,
+            std::function<void(const QString&)> refused, QObject* parent)
+            : QValidator(parent)
+            , allowed_(std::move(allowed))
+            , why_(std::move(why))
+            , refused_(std::move(refused))
+        {
+        }
+        State validate(QString& input, int&) const override
+        {
+            if (allowed_(input))
+                return Acceptable;
+            refused_(why_);
+            return Invalid;
+        }
+
+    private:
+        std::function<bool(const QString&)> allowed_;
+        QString why_;
+        std::function<void(const QString&)> refused_;
+    };
+
+    bool is_latin_lower_or_digit(QChar ch)
+    {
+        return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+            || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'));
+    }
+
+    // What a package's name may be while it is typed: lower-case Latin
+    // letters, digits and hyphens.
+    bool may_be_name(const QString& text)
+    {
+        return text.size() <= 50 && std::all_of(text.begin(), text.end(), [](QChar ch) {
+            return is_latin_lower_or_digit(ch) || ch == QLatin1Char('-');
+        });
+    }
+
+    // A package's version: a digit first, then digits, Latin letters, dots, "+" or "~".
+    bool may_be_version(const QString& text)
+    {
+        return text.isEmpty()
+            || (text.size() <= 32 && text[0].isDigit() && text[0].unicode() < 128
+                && std::all_of(text.begin(), text.end(), [](QChar ch) {
+                       return is_latin_lower_or_digit(ch)
+                           || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || ch == QLatin1Char('.')
+                           || ch == QLatin1Char('+') || ch == QLatin1Char('~');
+                   }));
+    }
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , qt_texts_(std::make_unique<tk::qt::QtTextsInBulgarian>())
+    , undo_(new UndoStack(this))
     , refresh_timer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("editor"));
@@ -114,7 +200,11 @@ EditorWindow::EditorWindow(QWidget* parent)
     refresh_timer_->setSingleShot(true);
     refresh_timer_->setInterval(0);
     connect(refresh_timer_, &QTimer::timeout, this, &EditorWindow::refresh);
-    rows_->on_changed = [this] { form_changed(); };
+    rows_model_->on_changed = [this] { form_changed(); };
+    rows_model_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 10000); };
+    connect(undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // Typing in a cell or field is one step until the teacher leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { undo_->end_typing(); });
     messages_->on_chosen = [this](const Cell& cell) { select(cell); };
     make_menus();
     setWindowModified(false);
@@ -176,15 +266,13 @@ QWidget* EditorWindow::make_form()
 
     // The layout in pixels: the window's width, and each list's left edge and width.
     auto* layout_row = new QHBoxLayout;
-    const char* names[] = { "Ширина на прозореца", "Ляв списък: отляво", "Ляв списък: ширина",
-        "Десен списък: отляво", "Десен списък: ширина" };
     const char* labels[] = { "&Прозорец", "&Ляв списък", nullptr, "&Десен списък", nullptr };
     for (std::size_t k = 0; k < layout_.size(); ++k) {
         auto* spin = new QSpinBox(form);
         spin->setObjectName(QStringLiteral("layout%1").arg(k));
         spin->setRange(0, content::max_twips / tk::twips_per_pixel);
         spin->setSuffix(QStringLiteral(" px"));
-        spin->setAccessibleName(QString::fromUtf8(names[k]) + QStringLiteral(", в пиксели"));
+        spin->setAccessibleName(QString::fromUtf8(length_names[k]) + QStringLiteral(", в пиксели"));
         spin->setToolTip(spin->accessibleName());
         if (labels[k]) {
             auto* label = new QLabel(QString::fromUtf8(labels[k]) + QLatin1Char(':'), form);
@@ -193,16 +281,7 @@ QWidget* EditorWindow::make_form()
         }
         layout_row->addWidget(spin);
         layout_[k] = spin;
-        connect(spin, &QSpinBox::valueChanged, this, [this] {
-            if (showing_)
-                return;
-            Layout& l = form_.layout;
-            Length* lengths[] = { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x,
-                &l.right_list.width };
-            for (std::size_t i = 0; i < layout_.size(); ++i)
-                lengths[i]->set_pixels(layout_[i]->value());
-            form_changed();
-        });
+        connect(spin, &QSpinBox::valueChanged, this, [this, k] { field_edited(length_fields[k]); });
     }
     layout_row->addStretch();
     fields->addRow(QStringLiteral("Оформление:"), layout_row);
@@ -210,35 +289,28 @@ QWidget* EditorWindow::make_form()
 
     auto* rows_label
         = new QLabel(QStringLiteral("&Редове (Ctrl+Enter: нов ред, Ctrl+V: поставяне от таблица):"), form);
-    rows_ = new RowsTable(pictures_, form);
+    rows_model_ = new RowsModel(form_.rows, *undo_, pictures_, this);
+    rows_ = new RowsTable(*rows_model_, form);
     rows_label->setBuddy(rows_);
     layout->addWidget(rows_label);
     layout->addWidget(rows_, 1);
 
-    connect(title_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (showing_)
-            return;
-        form_.title = text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
-        form_changed();
-    });
-    connect(instructions_, &QPlainTextEdit::textChanged, this, [this] {
-        if (showing_)
-            return;
-        form_.instructions = lines_or_none(instructions_->toPlainText());
-        form_changed();
-    });
-    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (showing_)
-            return;
-        form_.name = text.toStdString();
-        form_changed();
-    });
-    connect(version_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (showing_)
-            return;
-        form_.version = text.toStdString();
-        form_changed();
-    });
+    connect(title_, &QLineEdit::textChanged, this, [this] { field_edited(Field::title); });
+    connect(instructions_, &QPlainTextEdit::textChanged, this, [this] { field_edited(Field::instructions); });
+    connect(name_, &QLineEdit::textChanged, this, [this] { field_edited(Field::name); });
+    connect(version_, &QLineEdit::textChanged, this, [this] { field_edited(Field::version); });
+    const auto refused = [this](const QString& why) { statusBar()->showMessage(why, 10000); };
+    name_->setValidator(new CharactersValidator(may_be_name,
+        QStringLiteral(
+            "„Име на пакета“: пишете само малки латински букви, цифри и тирета, напр. istoria-vladeteli."),
+        refused, name_));
+    version_->setValidator(new CharactersValidator(may_be_version,
+        QStringLiteral("„Версия“: започва с цифра, после цифри, латински букви, точки, + или ~, напр. 1.1."),
+        refused, version_));
+    for (QWidget* field : std::initializer_list<QWidget*> { title_, instructions_, name_, version_ })
+        field->installEventFilter(this);
+    for (QSpinBox* spin : layout_)
+        spin->installEventFilter(this);
     return form;
 }
 
@@ -263,6 +335,24 @@ void EditorWindow::make_menus()
     add(file, QStringLiteral("&Пакет"), {}, [this] { package(); });
     file->addSeparator();
     add(file, QStringLiteral("&Изход"), { QKeySequence::Quit }, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Редактиране"));
+    QAction* undo = add(edit, QStringLiteral("&Отмяна"), undo_keys(), [this] { step(false); });
+    QAction* redo = add(edit, QStringLiteral("&Повторение"), redo_keys(), [this] { step(true); });
+    undo->setObjectName(QStringLiteral("undo"));
+    redo->setObjectName(QStringLiteral("redo"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // Each names the step it takes back or again.
+    connect(undo_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+        undo->setText(QStringLiteral("&Отмяна") + (text.isEmpty() ? QString() : QStringLiteral(": ") + text));
+    });
+    connect(undo_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+        redo->setText(
+            QStringLiteral("&Повторение") + (text.isEmpty() ? QString() : QStringLiteral(": ") + text));
+    });
 
     QMenu* rows = menuBar()->addMenu(QStringLiteral("&Редове"));
     add(rows, QStringLiteral("&Нов ред"),
@@ -392,6 +482,7 @@ bool EditorWindow::open_file(const QString& path)
 
 bool EditorWindow::save_to(const QString& path)
 {
+    rows_->finish_edit();
     const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
     TestForm saved = form_;
     const std::filesystem::path from = std::filesystem::absolute(picture_folder());
@@ -433,6 +524,9 @@ bool EditorWindow::save_to(const QString& path)
                 .arg(path));
         return false;
     }
+    // The steps before hold the pictures by the paths they had: when the
+    // saved paths are others, those steps go.
+    const bool paths_changed = saved.rows != form_.rows;
     // The rows are now the saved file's tables, in their order.
     number_rows(saved);
     form_ = std::move(saved);
@@ -441,8 +535,14 @@ bool EditorWindow::save_to(const QString& path)
     folder_ = folder.string();
     pictures_.set_embedded(folder_, {});
     set_file(QFileInfo(path).absoluteFilePath());
-    show_form();
+    rows_model_->rows_replaced();
+    rows_model_->set_picture_folder(picture_folder());
+    if (paths_changed)
+        undo_->clear();
+    else
+        undo_->setClean();
     setWindowModified(false);
+    refresh();
     statusBar()->showMessage(QStringLiteral("Записано: %1").arg(file_), 5000);
     return true;
 }
@@ -500,28 +600,135 @@ std::string EditorWindow::picture_folder() const
     return folder_.empty() ? "." : folder_;
 }
 
+QUndoStack& EditorWindow::undo_stack() const
+{
+    return *undo_;
+}
+
+// A form of its own (a new test, a file opened): no step before it.
 void EditorWindow::show_form()
 {
-    showing_ = true;
-    title_->setText(qstr(form_.title.value_or("")));
-    instructions_->setPlainText(form_.instructions ? joined(*form_.instructions) : QString());
-    name_->setText(qstr(form_.name));
-    version_->setText(qstr(form_.version));
-    const Layout& l = form_.layout;
-    const Length* lengths[]
-        = { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x, &l.right_list.width };
-    for (std::size_t k = 0; k < layout_.size(); ++k)
-        layout_[k]->setValue(lengths[k]->pixels());
-    showing_ = false;
-    rows_->set_picture_folder(picture_folder());
-    rows_->set_rows(form_.rows);
+    show_fields();
+    rows_model_->rows_replaced();
+    rows_model_->set_picture_folder(picture_folder());
+    undo_->clear();
+    undo_->end_typing();
+    setWindowModified(false);
     refresh();
+}
+
+void EditorWindow::show_fields()
+{
+    showing_ = true;
+    const QString title = qstr(form_.title.value_or(""));
+    if (title_->text() != title)
+        title_->setText(title);
+    const QString instructions = form_.instructions ? joined(*form_.instructions) : QString();
+    if (instructions_->toPlainText() != instructions)
+        instructions_->setPlainText(instructions);
+    if (name_->text() != qstr(form_.name))
+        name_->setText(qstr(form_.name));
+    if (version_->text() != qstr(form_.version))
+        version_->setText(qstr(form_.version));
+    const std::array<Length*, 5> lengths = lengths_of(form_.layout);
+    for (std::size_t k = 0; k < layout_.size(); ++k)
+        if (layout_[k]->value() != lengths[k]->pixels())
+            layout_[k]->setValue(lengths[k]->pixels());
+    showing_ = false;
+}
+
+void EditorWindow::field_edited(Field field)
+{
+    if (showing_)
+        return;
+    Fields after = Fields::of(form_);
+    QString note;
+    // What came in cleaned where it came in, the cursor left where it was.
+    const auto cleaned_line = [&](QLineEdit* line) {
+        const QString text = cleaned(line->text(), false, name_of(field), note);
+        if (text != line->text()) {
+            const int at = line->cursorPosition();
+            showing_ = true;
+            line->setText(text);
+            line->setCursorPosition(std::min(at, static_cast<int>(text.size())));
+            showing_ = false;
+        }
+        return text;
+    };
+    switch (field) {
+    case Field::title: {
+        const QString text = cleaned_line(title_);
+        after.title = text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
+        break;
+    }
+    case Field::instructions: {
+        const QString text = cleaned(instructions_->toPlainText(), true, name_of(field), note);
+        if (text != instructions_->toPlainText()) {
+            const int at = instructions_->textCursor().position();
+            showing_ = true;
+            instructions_->setPlainText(text);
+            QTextCursor cursor = instructions_->textCursor();
+            cursor.setPosition(std::min(at, static_cast<int>(text.size())));
+            instructions_->setTextCursor(cursor);
+            showing_ = false;
+        }
+        after.instructions = lines_or_none(text);
+        break;
+    }
+    case Field::name:
+        after.name = cleaned_line(name_).toStdString();
+        break;
+    case Field::version:
+        after.version = cleaned_line(version_).toStdString();
+        break;
+    default: {
+        const auto k = static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::window_width);
+        if (k >= layout_.size())
+            return;
+        lengths_of(after.layout)[k]->set_pixels(layout_[k]->value());
+        break;
+    }
+    }
+    if (!note.isEmpty())
+        statusBar()->showMessage(note, 10000);
+    undo_->push(new FieldsCommand(name_of(field), field, Fields::of(form_), std::move(after), undo_->typing(),
+        [this](const Fields& fields, Field changed, bool show) { apply_fields(fields, changed, show); }));
+}
+
+void EditorWindow::apply_fields(const Fields& fields, Field field, bool show)
+{
+    fields.into(form_);
+    show_fields();
+    if (show)
+        select(Cell { .field = field });
+    form_changed();
+}
+
+void EditorWindow::step(bool redo)
+{
+    // The cell being edited keeps what it holds, and the step is one of its own.
+    rows_->finish_edit();
+    undo_->end_typing();
+    if (redo)
+        undo_->redo();
+    else
+        undo_->undo();
+    undo_->end_typing();
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && is_undo_key(*static_cast<QKeyEvent*>(event))) {
+        // Not the field's own: the window's action takes it, or nothing does.
+        event->setAccepted(event->type() == QEvent::KeyPress);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::form_changed()
 {
-    form_.rows = rows_->rows();
-    setWindowModified(true);
     refresh_timer_->start();
 }
 

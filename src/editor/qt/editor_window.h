@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QProcess;
 class QSpinBox;
 class QTimer;
+class QUndoStack;
 
 namespace tk::qt {
 class QtTextsInBulgarian;
@@ -35,7 +36,10 @@ namespace editor::qt {
 
 class MessageList;
 class Preview;
+class RowsModel;
 class RowsTable;
+struct Fields;
+class UndoStack;
 
 class EditorWindow : public QMainWindow {
 public:
@@ -59,6 +63,8 @@ public:
     void refresh();
 
     RowsTable& rows() const { return *rows_; }
+    // Every change of the form is a step here; it is clean when the form is as saved or opened.
+    QUndoStack& undo_stack() const;
     MessageList& messages() const { return *messages_; }
     Preview& preview() const { return *preview_; }
     QLineEdit& title_edit() const { return *title_; }
@@ -69,6 +75,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The undo keys in a field are the window's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -76,6 +84,14 @@ private:
     void make_menus();
     void show_form();
     void form_changed();
+    // A field's text or value changed: a step on the undo stack.
+    void field_edited(Field field);
+    // The fields a step gives put into the form and the widgets.
+    void apply_fields(const Fields& fields, Field field, bool show);
+    // The widgets show the form's fields.
+    void show_fields();
+    // Undo (false) or redo (true) a step.
+    void step(bool redo);
     void set_file(const QString& file);
     std::string picture_folder() const;
     // Asks what to do with unsaved changes; false when the teacher cancels.
@@ -100,6 +116,8 @@ private:
     // opened, a new test started or the test saved.
     std::vector<Message> import_messages_;
     PictureCache pictures_;
+    UndoStack* undo_;
+    RowsModel* rows_model_;
 
     QLineEdit* title_;
     QPlainTextEdit* instructions_;

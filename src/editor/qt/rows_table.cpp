@@ -4,42 +4,28 @@
 // Room: editor (src/editor/qt).
 #include "editor/qt/rows_table.h"
 
-#include "authoring/csv_source.h"
-#include "editor/qt/lines.h"
-#include "editor/qt/picture_cache.h"
+#include "editor/clipboard.h"
+#include "editor/qt/rows_model.h"
+#include "editor/qt/undo.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace editor::qt {
 
 namespace {
 
-    constexpr int thumbnail_side = 32;
-    const Column columns[] = { Column::left, Column::right, Column::explanation, Column::picture };
-
-    QString qstr(const std::string& text)
-    {
-        return QString::fromStdString(text);
-    }
-
-    // An empty cell is a cell not filled in.
-    std::optional<std::string> value_of(const QString& text)
-    {
-        return text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
-    }
-
-    // The cells' editors tell the table each keystroke; explanation lines are
-    // edited as lines of text and shown in one line, divided by bars.
+    // A cell's editor puts each keystroke into the model; explanation lines
+    // are edited as lines of text. Tab and the undo keys are the table's.
     class CellDelegate : public QStyledItemDelegate {
     public:
         explicit CellDelegate(RowsTable& table)
@@ -51,21 +37,54 @@ namespace {
         QWidget* createEditor(
             QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
         {
-            const int row = index.row();
-            const int section = index.column();
-            if (RowsTable::column_of(section) == Column::explanation) {
+            table_.edit_started(index);
+            const QPersistentModelIndex cell(index);
+            QAbstractItemModel* model = &table_.rows_model();
+            const QString name
+                = QStringLiteral("%1, ред %2").arg(RowsModel::name_of(index.column())).arg(index.row() + 1);
+            if (RowsModel::column_of(index.column()) == Column::explanation) {
                 auto* editor = new QPlainTextEdit(parent);
-                editor->setTabChangesFocus(true);
-                editor->setAccessibleName(QStringLiteral("Обяснение, по един ред на реда"));
-                QObject::connect(editor, &QPlainTextEdit::textChanged, editor,
-                    [this, editor, row, section] { table_.typed(row, section, editor->toPlainText()); });
+                editor->setAccessibleName(name + QStringLiteral(", по един ред на реда"));
+                QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, cell, model] {
+                    if (cell.isValid())
+                        model->setData(cell, editor->toPlainText());
+                });
                 return editor;
             }
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-            if (auto* line = qobject_cast<QLineEdit*>(editor))
-                QObject::connect(line, &QLineEdit::textEdited, line,
-                    [this, row, section](const QString& text) { table_.typed(row, section, text); });
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                line->setAccessibleName(name);
+                QObject::connect(line, &QLineEdit::textEdited, line, [cell, model](const QString& text) {
+                    if (cell.isValid())
+                        model->setData(cell, text);
+                });
+            }
             return editor;
+        }
+
+        // The model holds what the editor holds as it is typed: the editor
+        // takes the cell's text only when that differs (undone, cleaned),
+        // so the cursor stays where the teacher types.
+        void setEditorData(QWidget* editor, const QModelIndex& index) const override
+        {
+            const QString text = index.data(Qt::EditRole).toString();
+            if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
+                if (lines->toPlainText() != text)
+                    lines->setPlainText(text);
+            } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                if (line->text() != text)
+                    line->setText(text);
+            } else {
+                QStyledItemDelegate::setEditorData(editor, index);
+            }
+        }
+
+        void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+        {
+            if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+                model->setData(index, lines->toPlainText());
+            else
+                QStyledItemDelegate::setModelData(editor, model, index);
         }
 
         void updateEditorGeometry(
@@ -76,10 +95,22 @@ namespace {
                 editor->resize(editor->width(), std::max(editor->height(), 5 * option.fontMetrics.height()));
         }
 
-        QString displayText(const QVariant& value, const QLocale& locale) const override
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override
         {
-            return QStyledItemDelegate::displayText(value, locale)
-                .replace(QLatin1Char('\n'), QStringLiteral(" | "));
+            if (event->type() == QEvent::KeyPress) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                    table_.tab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier),
+                        key->modifiers() & Qt::ControlModifier);
+                    return true;
+                }
+            }
+            if (event->type() == QEvent::ShortcutOverride && is_undo_key(*static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            return QStyledItemDelegate::eventFilter(object, event);
         }
 
     private:
@@ -90,306 +121,207 @@ namespace {
 
 Column RowsTable::column_of(int section)
 {
-    return section >= 0 && section < 4 ? columns[section] : Column::none;
+    return RowsModel::column_of(section);
 }
 
 int RowsTable::section_of(Column column)
 {
-    for (int section = 0; section < 4; ++section)
-        if (columns[section] == column)
-            return section;
-    return 0;
+    return RowsModel::section_of(column);
 }
 
-RowsTable::RowsTable(PictureCache& pictures, QWidget* parent)
-    : QTableWidget(0, 4, parent)
-    , pictures_(pictures)
+RowsTable::RowsTable(RowsModel& model, QWidget* parent)
+    : QTableView(parent)
+    , model_(model)
 {
+    setModel(&model_);
     setObjectName(QStringLiteral("rows"));
     setAccessibleName(QStringLiteral("Редове на теста"));
     setAccessibleDescription(QStringLiteral(
-        "Ляв израз, десен израз, обяснение и картина на всеки ред. Ctrl+Enter: нов ред, Ctrl+V: поставяне от "
-        "таблица, Enter в колоната Картина: избор на картина, Delete: изчистване на клетката."));
-    setHorizontalHeaderLabels({ QStringLiteral("Ляв израз"), QStringLiteral("Десен израз"),
-        QStringLiteral("Обяснение"), QStringLiteral("Картина") });
+        "Ляв израз, десен израз, обяснение и картина на всеки ред. Tab: следващата клетка, Shift+Tab: "
+        "предишната; след последната клетка Tab излиза от таблицата, Ctrl+Tab излиза от всяка клетка. "
+        "Ctrl+Enter: нов ред, Ctrl+V: поставяне от таблица, Enter в колоната Картина: избор на картина, "
+        "Delete: изчистване на клетката, Esc: отказ от написаното в клетката, Ctrl+Z: отмяна."));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
     setColumnWidth(0, 180);
     setColumnWidth(1, 180);
     setColumnWidth(2, 260);
-    verticalHeader()->setDefaultSectionSize(thumbnail_side + 6);
-    setIconSize(QSize(thumbnail_side, thumbnail_side));
+    verticalHeader()->setDefaultSectionSize(RowsModel::thumbnail_side + 6);
+    setIconSize(QSize(RowsModel::thumbnail_side, RowsModel::thumbnail_side));
     setWordWrap(false);
-    setTabKeyNavigation(false); // Tab leaves the table, as everywhere else in the window
     setItemDelegate(new CellDelegate(*this));
+    // A click on the selected cell starts no editing: the keys typed after it
+    // open the cell's editor themselves.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    connect(this, &QTableWidget::itemChanged, this, &RowsTable::item_changed);
-    connect(this, &QTableWidget::cellActivated, this, [this](int, int section) {
-        if (column_of(section) == Column::picture)
+        | QAbstractItemView::AnyKeyPressed);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (column_of(index.column()) == Column::picture)
             choose_picture();
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int section) {
-        if (column_of(section) == Column::picture)
-            choose_picture();
+    // The rows replaced (opened, saved): the same cell stays current.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        current_before_reset_ = { current_column(), current_row() };
+        editing_ = QPersistentModelIndex();
     });
-}
-
-void RowsTable::set_picture_folder(std::string folder)
-{
-    picture_folder_ = folder.empty() ? "." : std::move(folder);
-    for (int row = 0; row < rowCount(); ++row)
-        fill_row(row);
-}
-
-void RowsTable::set_rows(std::vector<FormRow> rows)
-{
-    rows_ = std::move(rows);
-    filling_ = true;
-    setRowCount(static_cast<int>(rows_.size()));
-    filling_ = false;
-    for (int row = 0; row < rowCount(); ++row)
-        fill_row(row);
-}
-
-void RowsTable::fill_row(int row)
-{
-    const FormRow& r = rows_[static_cast<std::size_t>(row)];
-    filling_ = true;
-    const auto set = [&](int section, const QString& text) {
-        QTableWidgetItem* cell = item(row, section);
-        if (!cell) {
-            cell = new QTableWidgetItem;
-            setItem(row, section, cell);
-        }
-        if (cell->text() != text)
-            cell->setText(text);
-        return cell;
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (row_count() > 0 && current_before_reset_.y() >= 0)
+            set_current(
+                std::min(current_before_reset_.y(), row_count() - 1), std::max(current_before_reset_.x(), 0));
+    });
+    model_.on_shown = [this](int row, int section) {
+        set_current(row, section < 0 ? std::max(current_column(), 0) : section);
+        scrollTo(currentIndex());
     };
-    set(0, qstr(r.left.value_or("")));
-    set(1, qstr(r.right.value_or("")));
-    set(2, joined(r.explanation.value_or(std::vector<std::string> {})));
-    QTableWidgetItem* picture = set(3, r.picture ? QFileInfo(qstr(*r.picture)).fileName() : QString());
-    picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
-    QPixmap thumbnail;
-    if (r.picture)
-        thumbnail = pictures_.thumbnail(
-            (std::filesystem::path(picture_folder_) / *r.picture).lexically_normal().string(),
-            thumbnail_side);
-    picture->setIcon(thumbnail.isNull() ? QIcon() : QIcon(thumbnail));
-    picture->setToolTip(r.picture ? qstr(*r.picture) : QStringLiteral("Без картина: Enter избира картина"));
-    filling_ = false;
 }
 
-void RowsTable::typed(int row, int section, const QString& text)
+int RowsTable::row_count() const
 {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    return model_.rowCount();
+}
+
+void RowsTable::set_current(int row, int section)
+{
+    setCurrentIndex(model_.index(row, section));
+}
+
+QString RowsTable::shown(int row, int section) const
+{
+    return model_.index(row, section).data().toString();
+}
+
+void RowsTable::edit_started(const QModelIndex& index)
+{
+    editing_ = index;
+    before_edit_ = model_.row(index.row());
+}
+
+void RowsTable::finish_edit()
+{
+    if (!editing_.isValid())
         return;
-    FormRow& r = rows_[static_cast<std::size_t>(row)];
-    const FormRow before = r;
-    switch (column_of(section)) {
-    case Column::left:
-        r.left = value_of(text);
-        break;
-    case Column::right:
-        r.right = value_of(text);
-        break;
-    case Column::explanation:
-        r.explanation = lines_or_none(text);
-        break;
-    default:
-        return;
+    if (QWidget* editor = indexWidget(editing_)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    // The editor's last keystroke and its commit bring the same text.
-    if (r != before)
-        changed();
 }
 
-void RowsTable::item_changed(QTableWidgetItem* item)
+void RowsTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (filling_ || column_of(item->column()) == Column::picture)
-        return;
-    typed(item->row(), item->column(), item->text());
+    const QPersistentModelIndex cell = editing_;
+    editing_ = QPersistentModelIndex();
+    // Esc: the form takes back what the cell held before, as the table shows it.
+    if (hint == QAbstractItemDelegate::RevertModelCache && cell.isValid())
+        model_.revert_cell(cell.row(), cell.column(), before_edit_);
+    QTableView::closeEditor(
+        editor, hint == QAbstractItemDelegate::RevertModelCache ? QAbstractItemDelegate::NoHint : hint);
 }
 
-void RowsTable::changed()
+void RowsTable::tab(bool forward, bool leave)
 {
-    if (on_changed)
-        on_changed();
-}
-
-void RowsTable::add_row()
-{
-    const int row = currentRow() < 0 ? rowCount() : currentRow() + 1;
-    rows_.insert(rows_.begin() + row, FormRow {});
-    filling_ = true;
-    insertRow(row);
-    filling_ = false;
-    fill_row(row);
-    setCurrentCell(row, 0);
-    changed();
-}
-
-void RowsTable::remove_row()
-{
-    const int row = currentRow();
-    if (row < 0)
-        return;
-    rows_.erase(rows_.begin() + row);
-    filling_ = true;
-    removeRow(row);
-    filling_ = false;
-    if (rowCount() > 0)
-        setCurrentCell(std::min(row, rowCount() - 1), std::max(currentColumn(), 0));
-    changed();
-}
-
-void RowsTable::move_row(int by)
-{
-    const int row = currentRow();
-    const int to = row + by;
-    if (row < 0 || to < 0 || to >= rowCount())
-        return;
-    std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(to)]);
-    fill_row(row);
-    fill_row(to);
-    setCurrentCell(to, currentColumn());
-    changed();
-}
-
-void RowsTable::paste()
-{
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
-        return;
-    const int first_row = std::max(currentRow(), 0);
-    const int first_section = std::max(currentColumn(), 0);
-    // Each pasted row as its four cells, from the current column on.
-    std::vector<std::array<std::optional<std::string>, 4>> pasted;
-    std::optional<authoring::Draft> sheet;
-    if (text.contains(QLatin1Char('\t'))) {
-        std::vector<authoring::Problem> problems;
-        // A sheet has no title of its own: any will do to read its rows.
-        sheet = authoring::read_csv(text.toStdString(), problems, { .question = {}, .title = "-" });
-    }
-    // Only the columns pasted change: two columns leave a row's explanation and picture.
-    int columns = 1;
-    if (sheet) {
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            columns = std::max(columns, static_cast<int>(line.count(QLatin1Char('\t'))) + 1);
-        for (const authoring::DraftRow& row : sheet->rows) {
-            std::optional<std::string> explanation;
-            if (row.explanation)
-                explanation = joined(*row.explanation).toStdString();
-            pasted.push_back({ row.text[0], row.text[1], explanation, row.picture });
+    finish_edit();
+    const int cells = row_count() * 4;
+    if (!leave && cells > 0) {
+        const QModelIndex current = currentIndex();
+        int cell = current.isValid() ? current.row() * 4 + current.column() : (forward ? -1 : cells);
+        cell += forward ? 1 : -1;
+        if (cell >= 0 && cell < cells) {
+            set_current(cell / 4, cell % 4);
+            setFocus(Qt::TabFocusReason);
+            return;
         }
-    } else {
-        // One column: a cell a line.
-        QString lines = text;
-        lines.remove(QLatin1Char('\r'));
-        if (lines.endsWith(QLatin1Char('\n')))
-            lines.chop(1);
-        for (const QString& line : lines.split(QLatin1Char('\n')))
-            pasted.push_back({ value_of(line) });
     }
-    for (std::size_t k = 0; k < pasted.size(); ++k) {
-        const int row = first_row + static_cast<int>(k);
-        if (row >= static_cast<int>(rows_.size())) {
-            rows_.resize(static_cast<std::size_t>(row) + 1);
-            filling_ = true;
-            setRowCount(row + 1);
-            filling_ = false;
+    setFocus(Qt::TabFocusReason);
+    QWidget::focusNextPrevChild(forward);
+}
+
+bool RowsTable::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            tab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier),
+                key->modifiers() & Qt::ControlModifier);
+            return true;
         }
-        FormRow& r = rows_[static_cast<std::size_t>(row)];
-        for (int field = 0; field < 4 && first_section + field < 4; ++field) {
-            if (field >= columns)
-                break;
-            const std::optional<std::string>& cell = pasted[k][static_cast<std::size_t>(field)];
-            switch (column_of(first_section + field)) {
-            case Column::left:
-                r.left = cell;
-                break;
-            case Column::right:
-                r.right = cell;
-                break;
-            case Column::explanation:
-                r.explanation = cell ? std::optional(lines_of(qstr(*cell))) : std::nullopt;
-                break;
-            case Column::picture:
-                r.picture = cell;
-                break;
-            default:
-                break;
-            }
-        }
-        fill_row(row);
     }
-    setCurrentCell(first_row, first_section);
-    changed();
-}
-
-void RowsTable::choose_picture()
-{
-    const int row = currentRow();
-    if (row < 0)
-        return;
-    const QString file
-        = QFileDialog::getOpenFileName(this, QStringLiteral("Картина на реда"), qstr(picture_folder_),
-            QStringLiteral("Картини (*.png *.jpg *.jpeg *.bmp *.gif);;Всички файлове (*)"));
-    if (file.isEmpty())
-        return;
-    const std::filesystem::path chosen = std::filesystem::absolute(file.toStdString());
-    const std::filesystem::path folder = std::filesystem::absolute(picture_folder_);
-    std::filesystem::path relative = chosen.lexically_relative(folder);
-    set_picture(row, (relative.empty() ? chosen : relative).generic_string());
-}
-
-void RowsTable::set_picture(int row, std::string path)
-{
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
-        return;
-    rows_[static_cast<std::size_t>(row)].picture = std::move(path);
-    fill_row(row);
-    changed();
-}
-
-void RowsTable::clear_picture()
-{
-    const int row = currentRow();
-    if (row < 0 || !rows_[static_cast<std::size_t>(row)].picture)
-        return;
-    rows_[static_cast<std::size_t>(row)].picture.reset();
-    fill_row(row);
-    changed();
-}
-
-void RowsTable::select_cell(int row, Column column)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    const int section = column == Column::none ? 0 : section_of(column);
-    setCurrentCell(row, section);
-    scrollToItem(item(row, section));
-    setFocus(Qt::OtherFocusReason);
+    return QTableView::event(event);
 }
 
 void RowsTable::keyPressEvent(QKeyEvent* event)
 {
-    if (state() != QAbstractItemView::EditingState) {
+    if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
         if (event->matches(QKeySequence::Paste)) {
             paste();
             return;
         }
-        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && currentRow() >= 0) {
-            if (column_of(currentColumn()) == Column::picture)
-                clear_picture();
-            else
-                typed(currentRow(), currentColumn(), QString());
-            fill_row(currentRow());
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            model_.clear_cell(current_row(), current_column());
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && event->modifiers() == Qt::NoModifier && column_of(current_column()) == Column::picture) {
+            choose_picture();
             return;
         }
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
+}
+
+void RowsTable::add_row()
+{
+    finish_edit();
+    model_.add_row(current_row() < 0 ? row_count() : current_row() + 1);
+}
+
+void RowsTable::remove_row()
+{
+    finish_edit();
+    model_.remove_row(current_row(), std::max(current_column(), 0));
+}
+
+void RowsTable::move_row(int by)
+{
+    finish_edit();
+    model_.move_row(current_row(), current_row() + by, std::max(current_column(), 0));
+}
+
+void RowsTable::paste()
+{
+    finish_edit();
+    const QString text = QApplication::clipboard()->text();
+    model_.paste(std::max(current_row(), 0), std::max(current_column(), 0), sheet_cells(text.toStdString()));
+}
+
+void RowsTable::choose_picture()
+{
+    finish_edit();
+    const int row = current_row();
+    if (row < 0)
+        return;
+    const QString folder = QString::fromStdString(model_.picture_folder());
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Картина на реда"), folder,
+        QStringLiteral("Картини (*.png *.jpg *.jpeg *.bmp *.gif);;Всички файлове (*)"));
+    if (file.isEmpty())
+        return;
+    const std::filesystem::path chosen = std::filesystem::absolute(file.toStdString());
+    const std::filesystem::path relative
+        = chosen.lexically_relative(std::filesystem::absolute(folder.toStdString()));
+    model_.set_picture(row, (relative.empty() ? chosen : relative).generic_string());
+}
+
+void RowsTable::clear_picture()
+{
+    finish_edit();
+    model_.set_picture(current_row(), std::nullopt);
+}
+
+void RowsTable::select_cell(int row, Column column)
+{
+    if (row < 0 || row >= row_count())
+        return;
+    set_current(row, column == Column::none ? 0 : section_of(column));
+    scrollTo(currentIndex());
+    setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace editor::qt

@@ -3,32 +3,36 @@
 //
 // Room: editor (src/editor/qt).
 //
-// The table of the test's rows: left and right expression, explanation lines
-// and picture, one row of the test a row. Rows are added, removed, moved,
-// and pasted from a spreadsheet's columns; a cell tells its change as the
-// teacher types, so the checks and the preview follow every keystroke.
+// The table of the test's rows, a view of the form's rows (RowsModel): left
+// and right expression, explanation lines and picture, one row of the test
+// a row. A cell's editor puts its text into the form as the teacher types,
+// so the checks and the preview follow every keystroke; Esc takes the cell
+// back to what it held before. Typing always goes into the current cell:
+// the view has no type-ahead search that could take it to another row.
+// Tab and Shift+Tab go from cell to cell, edited or not, and leave the table
+// after its last cell and before its first; Ctrl+Tab leaves it from anywhere.
 #pragma once
 
 #include "editor/form.h"
 
-#include <QTableWidget>
-
-#include <functional>
-#include <string>
-#include <vector>
+#include <QPersistentModelIndex>
+#include <QTableView>
 
 namespace editor::qt {
 
-class PictureCache;
+class RowsModel;
 
-class RowsTable : public QTableWidget {
+class RowsTable : public QTableView {
 public:
-    RowsTable(PictureCache& pictures, QWidget* parent);
+    RowsTable(RowsModel& model, QWidget* parent);
 
-    void set_rows(std::vector<FormRow> rows);
-    const std::vector<FormRow>& rows() const { return rows_; }
-    // Where the pictures' paths are taken from, for their thumbnails.
-    void set_picture_folder(std::string folder);
+    RowsModel& rows_model() const { return model_; }
+    int row_count() const;
+    int current_row() const { return currentIndex().row(); }
+    int current_column() const { return currentIndex().column(); }
+    void set_current(int row, int section);
+    // What a cell shows.
+    QString shown(int row, int section) const;
 
     // A new empty row below the current one (at the end without one); its
     // left cell becomes current.
@@ -36,37 +40,36 @@ public:
     void remove_row();
     // The current row one place up (-1) or down (+1).
     void move_row(int by);
-    // The clipboard's text as rows: a spreadsheet's columns (tab-separated
-    // cells, read as a spreadsheet saved as text is read) go into the row
-    // and column of the current cell on, adding rows as needed.
+    // The clipboard's text as a spreadsheet's cells from the current cell on,
+    // adding rows as needed.
     void paste();
     // Chooses the current row's picture with a file dialog.
     void choose_picture();
-    void set_picture(int row, std::string path);
     void clear_picture();
 
     void select_cell(int row, Column column);
     static Column column_of(int section);
     static int section_of(Column column);
 
-    // Called after each change of the rows, as it is typed.
-    std::function<void()> on_changed;
+    // The cell being edited, if one is, keeps what its editor holds and is edited no more.
+    void finish_edit();
+    // Tab (forward) or Shift+Tab: the next or previous cell; leave: out of the table.
+    void tab(bool forward, bool leave);
 
-    // A cell's text as the teacher types it: the rows change at once.
-    void typed(int row, int section, const QString& text);
+    // For the cells' editors: the cell at index is edited from now on.
+    void edit_started(const QModelIndex& index);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString&) override { }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void fill_row(int row);
-    void item_changed(QTableWidgetItem* item);
-    void changed();
-
-    PictureCache& pictures_;
-    std::vector<FormRow> rows_;
-    std::string picture_folder_ = ".";
-    bool filling_ = false;
+    RowsModel& model_;
+    QPersistentModelIndex editing_; // the cell being edited
+    FormRow before_edit_; // its row when the editing began
+    QPoint current_before_reset_ { -1, -1 };
 };
 
 } // namespace editor::qt
