@@ -6,6 +6,21 @@
 # Sourced by the scripts: common settings.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
+# The builds (tests, sanitizers, each test's own program) compile the same
+# sources again and again: ccache gives an object back when the source, the
+# flags and the compiler are the same. The folder a build stands in does not
+# count: -ffile-prefix-map maps it away in what the compiler writes, so the
+# option itself, which names the folder, is left out of the comparison.
+# CMake takes the launchers from the environment when it first configures a
+# build. Called here and again after scripts/setup, which installs ccache.
+use_compiler_cache() {
+  command -v ccache >/dev/null || return 0
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER-ccache}"
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER-ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
+  export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--ffile-prefix-map=*}"
+}
+use_compiler_cache
 # Qt wants a private runtime directory.
 if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ]; then
   export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/zol-runtime-$(id -u)"
