@@ -307,6 +307,12 @@ QWidget* EditorWindow::make_form()
     version_->setValidator(new CharactersValidator(may_be_version,
         QStringLiteral("„Версия“: започва с цифра, после цифри, латински букви, точки, + или ~, напр. 1.1."),
         refused, version_));
+    // A line edit whose text was never set reports its caret as moved the
+    // first time it takes the focus, before the focus itself: a screen reader
+    // then takes the focus as given already and never says the field's name.
+    // Setting the text once, empty, leaves nothing for that first move.
+    for (QLineEdit* line : { title_, name_, version_ })
+        line->setText(QString());
     for (QWidget* field : std::initializer_list<QWidget*> { title_, instructions_, name_, version_ })
         field->installEventFilter(this);
     for (QSpinBox* spin : layout_)
