@@ -270,7 +270,7 @@ QWidget* EditorWindow::make_form()
     for (std::size_t k = 0; k < layout_.size(); ++k) {
         auto* spin = new QSpinBox(form);
         spin->setObjectName(QStringLiteral("layout%1").arg(k));
-        spin->setRange(0, content::max_twips / tk::twips_per_pixel);
+        spin->setRange(1, content::max_twips / tk::twips_per_pixel);
         spin->setSuffix(QStringLiteral(" px"));
         spin->setAccessibleName(QString::fromUtf8(length_names[k]) + QStringLiteral(", в пиксели"));
         spin->setToolTip(spin->accessibleName());
