@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unicode/unistr.h>
 
 namespace editor {
 
@@ -18,33 +19,6 @@ namespace {
     constexpr std::array<std::string_view, 32> latin
         = { "a", "b", "v", "g", "d", "e", "zh", "z", "i", "y", "k", "l", "m", "n", "o", "p", "r", "s", "t",
               "u", "f", "h", "ts", "ch", "sh", "sht", "a", "y", "y", "e", "yu", "ya" };
-
-    // One code point from the front of text, which it leaves after it; a
-    // byte that starts no UTF-8 sequence comes back as U+FFFD.
-    char32_t next(std::string_view& text)
-    {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-        const unsigned char lead = byte(0);
-        const std::size_t length = lead < 0x80 ? 1
-            : (lead >> 5) == 0x6               ? 2
-            : (lead >> 4) == 0xE               ? 3
-            : (lead >> 3) == 0x1E              ? 4
-                                               : 0;
-        if (length == 0 || length > text.size()) {
-            text.remove_prefix(1);
-            return U'\uFFFD';
-        }
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(k) & 0xC0) != 0x80) {
-                text.remove_prefix(1);
-                return U'\uFFFD';
-            }
-            code = (code << 6) | (byte(k) & 0x3F);
-        }
-        text.remove_prefix(length);
-        return code;
-    }
 
     // The lower-case Cyrillic letter of an upper- or lower-case one; 0 for
     // any other character.
@@ -67,29 +41,17 @@ namespace {
     // The code points of text, with U+FFFD for bytes that are no UTF-8.
     std::u32string decoded(std::string_view text)
     {
+        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
         std::u32string out;
-        while (!text.empty())
-            out += next(text);
+        for (std::int32_t k = 0; k < unicode.length(); k = unicode.moveIndex32(k, 1))
+            out += static_cast<char32_t>(unicode.char32At(k));
         return out;
     }
 
     void append_utf8(std::string& out, char32_t ch)
     {
-        if (ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            out += static_cast<char>(0xC0 | (ch >> 6));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        } else if (ch < 0x10000) {
-            out += static_cast<char>(0xE0 | (ch >> 12));
-            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (ch >> 18));
-            out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        }
+        icu::UnicodeString(static_cast<UChar32>(ch)).toUTF8String(out);
     }
 
 } // namespace
