@@ -16,15 +16,15 @@ namespace {
         case Field::test:
             return {}; // the message names the test itself
         case Field::title:
-            return QStringLiteral("заглавие");
+            return QStringLiteral("Заглавие");
         case Field::name:
-            return QStringLiteral("име на пакета");
+            return QStringLiteral("Име на пакета");
         case Field::version:
-            return QStringLiteral("версия");
+            return QStringLiteral("Версия");
         case Field::instructions:
-            return QStringLiteral("указание");
+            return QStringLiteral("Указание");
         case Field::layout:
-            return QStringLiteral("оформление");
+            return QStringLiteral("Оформление");
         case Field::window_width:
             return QStringLiteral("Прозорец, ширина");
         case Field::left_list_x:
