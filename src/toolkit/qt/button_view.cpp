@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the Qt binding (src/toolkit/qt): the toolkit contract on Qt Widgets.
 //
 // A command button as a QPushButton that Enter presses as well as Space. Its
 // face shows the button's colour (the program's style paints it flat); a

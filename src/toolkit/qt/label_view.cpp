@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the Qt binding (src/toolkit/qt): the toolkit contract on Qt Widgets.
 //
 // A label as a QLabel that fills its background. A screen reader takes the
 // caption as the label's name, and hears each new caption as a change of it.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the Qt binding (src/toolkit/qt): the toolkit contract on Qt Widgets.
 //
 // A window's menu bar: its top-level commands as actions of a QMenuBar, each
 // with the letter that Alt takes to it and its shortcut key.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the Qt binding (src/toolkit/qt): the toolkit contract on Qt Widgets.
 //
 // A slider as a horizontal QSlider; the learner's moves reach the slider's
 // scroll handler with the new value, values set from code raise nothing.

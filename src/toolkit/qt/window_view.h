@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOL developers
 // SPDX-License-Identifier: MIT
 //
-// Room: the Qt binding (src/toolkit/qt), the only code that knows Qt.
+// Room: the Qt binding (src/toolkit/qt): the toolkit contract on Qt Widgets.
 //
 // A shown window as a QMainWindow: the menu bar, a client widget of the
 // design's size, the views of its controls, the tab order, and the close box
