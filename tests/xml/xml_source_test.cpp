@@ -20,8 +20,15 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -200,6 +207,13 @@ const std::vector<Case>& cases()
             { "6:1 6:43 лице на квадрат | 6:95 a²", "7:1 7:20 вода | 7:68 H2O" },
             { "6:43: внимание: подвъпросът е на няколко реда",
                 "7:68: внимание: горен или долен индекс в израз" } },
+        { "style sheets are dropped with one warning for the file", Format::moodle_xml,
+            quiz(matching("Р",
+                sub("<![CDATA[<style>p { color: red }</style><p>Дунав</p>]]>", "Черно море")
+                    + sub("<![CDATA[<link rel=\"stylesheet\" href=\"s.css\">Рейн]]>", "Северно море"))),
+            0, true, "4:13 Р", "5:44 Свържете.",
+            { "6:1 6:43 Дунав | 6:110 Черно море", "7:1 7:43 Рейн | 7:107 Северно море" },
+            { "6:43: внимание: стиловете в HTML (<style>, <link>) се пропускат" } },
         { "what the test has no place for is dropped, one warning for each kind", Format::moodle_xml,
             quiz("<question type=\"matching\"><name><text>Р</text></name>\n"
                  "<questiontext format=\"html\"><text><![CDATA[Свържете <img "
@@ -445,6 +459,54 @@ TEST(XmlSource, BuildsTheSamePackageAsTheTomlItStandsFor)
     ASSERT_FALSE(broken.ok());
     EXPECT_EQ(zt::at({ broken.problems.front().line, broken.problems.front().column }), "7:91")
         << broken.problems.front().message;
+}
+
+// Nothing the HTML of a file names is opened: each reads a FIFO, which
+// holds whoever opens it until a writer comes. A watchdog is that writer:
+// it finds a reader waiting (an open for writing succeeds only then), lets
+// it go on and reports it.
+TEST(XmlSource, HtmlOpensNoFileItNames)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("zol-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "s.css").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::string> pieces = {
+        "<style>@import url(\"" + fifo + "\");</style>Дунав",
+        "<link rel=\"stylesheet\" href=\"" + fifo + "\"/>Дунав",
+        "<p style=\"background: url(" + fifo + ")\">Дунав</p>",
+        "<table background=\"" + fifo + "\"><tr><td>Дунав</td></tr></table>",
+        "Дунав <img src=\"" + fifo + "\" alt=\"Дунав\"/>",
+    };
+    for (const std::string& html : pieces)
+        for (const Format format : { Format::moodle_xml, Format::qti }) {
+            const std::string text = format == Format::moodle_xml
+                ? quiz(matching("Р", sub("<![CDATA[" + html + "]]>", "Черно море")))
+                : item21("<correctResponse><value>D B</value></correctResponse>\n",
+                    "<simpleAssociableChoice identifier=\"D\">" + html + "</simpleAssociableChoice>",
+                    "<simpleAssociableChoice identifier=\"B\">Черно море</simpleAssociableChoice>");
+            std::atomic<bool> done = false;
+            std::atomic<bool> opened = false;
+            std::thread watchdog([&] {
+                while (!done) {
+                    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (writer >= 0) {
+                        opened = true;
+                        ::close(writer);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            });
+            std::vector<Problem> problems;
+            const std::optional<Draft> draft = authoring::xml::read_xml(format, text, problems, {});
+            done = true;
+            watchdog.join();
+            EXPECT_FALSE(opened) << html;
+            ASSERT_TRUE(draft.has_value()) << html;
+            EXPECT_EQ(draft->rows.front().text[0], "Дунав") << html;
+        }
+    std::filesystem::remove_all(folder);
 }
 
 // Whatever the text, the readers end and every place they name stands

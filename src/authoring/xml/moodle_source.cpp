@@ -175,6 +175,8 @@ namespace {
             }
             if (const Element* text = question.child(u"questiontext")) {
                 const RichText instructions = rich_text_of(*text);
+                if (instructions.style_sheet)
+                    style_sheet_dropped(text_place(*text));
                 if (!instructions.text.empty()) {
                     draft.instructions = instructions.text;
                     draft.instructions_where = text_place(*text);
@@ -237,6 +239,8 @@ namespace {
             row.text_where[right_side] = answer ? text_place(*answer) : subquestion.where;
             const RichText left = rich_text_of(subquestion);
             const RichText right = answer ? rich_text_of(*answer, false) : RichText {};
+            if (left.style_sheet || right.style_sheet)
+                style_sheet_dropped(row.text_where[left.style_sheet ? left_side : right_side]);
             if (!right.images.empty())
                 refuse(row.text_where[right_side],
                     "картина в отговор: тестът показва картини само до левите изрази; махнете картината от "
