@@ -264,6 +264,31 @@ const std::vector<Case>& cases()
             { "6:34: грешка: тук текстът не е правилен XML" } },
         { "an unknown entity", Format::moodle_xml, quiz(matching("Реки &nbsp;", "")), 0, false, "", "", {},
             { "4:18: грешка: непознато съкращение със „&“" } },
+        { "an entity that names another file is refused where it stands", Format::moodle_xml,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/hostname\">"
+            "<!ENTITY m \"море\">]>\n<quiz>\n"
+                + matching("Реки", sub("Дунав &x;", "Черно &m;")) + "</quiz>\n",
+            0, false, "", "", {},
+            { "7:40: грешка: съкращението „&x;“ е текст от друг файл („file:///etc/hostname“)" } },
+        { "an internal entity is read", Format::moodle_xml,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY m \"море\">]>\n<quiz>\n"
+                + matching("Реки", sub("Дунав", "Черно &m;")) + "</quiz>\n",
+            0, true, "5:13 Реки", "6:44 Свържете.", { "7:1 7:34 Дунав | 7:60 Черно море" }, {} },
+        { "entities that expand without end are refused for their length", Format::moodle_xml,
+            [] {
+                // Ten levels, each ten of the one before.
+                std::string lol = "<!ENTITY a0 \"ха\">";
+                for (int i = 1; i < 10; ++i) {
+                    lol += "<!ENTITY a" + std::to_string(i) + " \"";
+                    for (int k = 0; k < 10; ++k)
+                        lol += "&a" + std::to_string(i - 1) + ";";
+                    lol += "\">";
+                }
+                return "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [" + lol + "]>\n<quiz>\n"
+                    + matching("Реки", sub("Дунав &a9;", "Черно море")) + "</quiz>\n";
+            }(),
+            0, false, "", "", {},
+            { "7:40: грешка: съкращението със „&“ тук се разгръща в текст над 4096 знака" } },
         { "a file cut short", Format::moodle_xml, "<quiz>\n<question type=\"matching\">\n<name>", 0, false,
             "", "", {}, { "3:7: грешка: файлът свършва, преди всички тагове да са затворени" } },
         { "not UTF-8", Format::moodle_xml, "<quiz><name>\xD0\xE5\xEA\xE8</name></quiz>", 0, false, "", "", {},
@@ -507,6 +532,27 @@ TEST(XmlSource, HtmlOpensNoFileItNames)
             EXPECT_EQ(draft->rows.front().text[0], "Дунав") << html;
         }
     std::filesystem::remove_all(folder);
+}
+
+// A picture larger than any a test shows is refused by the length of its
+// code, before it is decoded; a text longer than any element holds, before
+// the file is read as XML.
+TEST(XmlSource, SizesNoTestReachesAreRefusedBeforeTheyAreRead)
+{
+    const auto refusal = [](const std::string& text) {
+        std::vector<Problem> problems;
+        authoring::xml::read_xml(Format::moodle_xml, text, problems, {});
+        return problems.empty() ? std::string() : shown(problems.front());
+    };
+    const std::size_t code = authoring::max_picture_bytes / 3 * 4 + 4;
+    const std::string picture = refusal(quiz(matching("Ф", circle(std::string(code, 'A')))));
+    EXPECT_TRUE(picture.starts_with("6:142: грешка: картината „k.png“ е 20 MB, а картина може да е до 20 MB"))
+        << picture;
+    for (const auto& [base64, where] : { std::pair { std::string(code * 2, 'A'), "6:142" },
+             std::pair { "<![CDATA[" + std::string(code * 2, 'A') + "]]>", "6:151" } }) {
+        const std::string text = refusal(quiz(matching("Ф", circle(base64))));
+        EXPECT_TRUE(text.starts_with(std::string(where) + ": грешка: тук започва текст от над")) << text;
+    }
 }
 
 // Whatever the text, the readers end and every place they name stands

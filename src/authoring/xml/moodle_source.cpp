@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -326,6 +327,17 @@ namespace {
                         + " липсва във файла: качете я отново в подвъпроса в платформата и изнесете "
                           "въпросите "
                           "отново");
+                return;
+            }
+            // Its size from the length of its code, before it is decoded.
+            const auto code = static_cast<std::size_t>(std::count_if(file->text.begin(), file->text.end(),
+                [](QChar ch) { return !blank_in_base64(ch.unicode()); }));
+            if (const std::size_t bytes = code / 4 * 3; bytes > max_picture_bytes) {
+                refuse(file->text_where,
+                    "картината " + in_quotes(name) + " е " + megabytes(bytes) + ", а картина може да е до "
+                        + megabytes(max_picture_bytes) + ": намалете я (до "
+                        + std::to_string(screen_pixels_wide) + " × " + std::to_string(screen_pixels_high)
+                        + " пиксела) или я запишете като JPEG и изнесете въпросите отново");
                 return;
             }
             auto decoded = base64_bytes(file->text);
