@@ -265,8 +265,9 @@ TEST(Formats, TheExtensionDecidesWhereItNamesAFormat)
         EXPECT_EQ(authoring::format_of(text, path), format) << path << ": " << text;
 }
 
-// Whatever the format, a text longer than any a test shows and more rows
-// than a list holds are refused where they stand, and nothing is built.
+// Whatever the format, a text longer than any a test shows, more rows than
+// a list holds and a picture path with a line break (which no TOML source
+// can name) are refused where they stand, and nothing is built.
 TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
 {
     using authoring::Format;
@@ -283,13 +284,17 @@ TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
         { Format::csv, "Дунав,Черно море\nМарица,\"Бяло море\n" + long_text + "\"\n",
             "2:8 клетката е по-дълга от 10000 знака" },
         { Format::gift, many_rows, "10924:1 тестът има 10923 реда" },
+        { Format::csv, "Дунав,Черно море,,\"reki/\ndunav.png\"\n",
+            "1:19 пътят на картината „reki/\\u000Adunav.png“" },
     };
     for (const auto& [format, text, want] : table) {
         std::vector<Problem> problems;
         EXPECT_FALSE(authoring::read_draft(format, text, problems, { std::nullopt, "Т" }));
-        ASSERT_FALSE(problems.empty()) << want;
-        const std::string got = std::to_string(problems.front().line) + ":"
-            + std::to_string(problems.front().column) + " " + problems.front().message;
+        const auto refusal = std::find_if(problems.begin(), problems.end(),
+            [](const Problem& problem) { return problem.severity == Severity::refusal; });
+        ASSERT_NE(refusal, problems.end()) << want;
+        const std::string got
+            = std::to_string(refusal->line) + ":" + std::to_string(refusal->column) + " " + refusal->message;
         EXPECT_TRUE(got.starts_with(want)) << got;
     }
 }

@@ -34,8 +34,9 @@ namespace {
     }
 
     // The sizes no test reaches, whatever the format: more rows than a list
-    // holds, a text longer than any a test shows. Each is refused where it
-    // stands; nothing is built from such a draft.
+    // holds, a text longer than any a test shows; and a picture path no
+    // file has. Each is refused where it stands; nothing is built from such
+    // a draft.
     bool within_limits(const Draft& draft, std::vector<Problem>& problems)
     {
         const std::size_t before = problems.size();
@@ -64,6 +65,14 @@ namespace {
                         i < row.explanation_line_where.size() ? row.explanation_line_where[i]
                                                               : row.explanation_where);
             check(row.picture, row.picture_where);
+            // A TOML source cannot name such a file: the import would not read back.
+            if (row.picture && std::any_of(row.picture->begin(), row.picture->end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+                }))
+                problems.push_back({ row.picture_where.line, row.picture_where.column,
+                    "пътят на картината " + in_quotes(*row.picture)
+                        + " съдържа управляващ знак (нов ред, табулация), какъвто име на файл няма: напишете "
+                          "пътя на един ред, без такива знаци" });
         }
         return problems.size() == before;
     }
