@@ -459,6 +459,15 @@ TEST(TomlSource, MessagesShowControlCharactersAndBrokenBytesEscaped)
     EXPECT_EQ(authoring::shown("\xff\xc2\x85ж"), "\\xFF\\u0085ж");
     EXPECT_EQ(authoring::located("t.toml", { 2, 3, "„\x7f“", authoring::Severity::warning }),
         "t.toml:2:3: внимание: „\\u007F“");
+    // A long text is quoted by its first characters, never whole.
+    const std::string hundred = [] {
+        std::string text;
+        for (std::size_t i = 0; i < authoring::max_quoted_characters; ++i)
+            text += "ж";
+        return text;
+    }();
+    EXPECT_EQ(authoring::in_quotes(hundred), "„" + hundred + "“");
+    EXPECT_EQ(authoring::in_quotes(hundred + std::string(50'000'000, 'a')), "„" + hundred + "…“");
 }
 
 TEST(TomlSource, EveryProblemOfAFileIsReportedInFileOrder)

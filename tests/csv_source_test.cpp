@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <unicode/ucnv.h>
 
 namespace {
@@ -160,6 +161,26 @@ const std::vector<CsvCase> cases = {
     { "extra_cells_are_warned_trailing_empty_ones_not", "Киев;Украйна;;;излишно;\nРига;Латвия;;;;\n",
         { { "Киев", "Украйна", { 1, 1 }, { 1, 6 } }, { "Рига", "Латвия", { 2, 1 }, { 2, 6 } } },
         { first_row_kept, { 1, 16, warning, "повече от четири клетки" } } },
+    { "comma_file_with_a_semicolon_in_a_quoted_cell_of_its_second_row",
+        "Дунав,Черно море\nМарица,\"Бяло; Егейско море\"\nРейн,Северно море\n",
+        { { "Дунав", "Черно море", { 1, 1 }, { 1, 7 } },
+            { "Марица", "Бяло; Егейско море", { 2, 1 }, { 2, 8 } },
+            { "Рейн", "Северно море", { 3, 1 }, { 3, 6 } } },
+        { first_row_kept } },
+    { "a_cell_longer_than_any_text_is_refused_where_it_begins",
+        "Рим;Италия\nДунав;\"" + std::string(authoring::max_text_characters + 1, 'a') + "\"\n", {},
+        { { 2, 7, refusal, "клетката е по-дълга от 10000 знака" } }, false },
+    { "an_open_quote_stops_the_reading_at_the_longest_text", "Рим;\"Италия\n" + std::string(20000, 'a'), {},
+        { { 1, 5, refusal, "ако кавичката в началото ѝ не е затворена, затворете я" } }, false },
+    { "more_rows_than_a_test_holds_stop_the_reading_there",
+        [] {
+            std::string text = "ляво;дясно\n";
+            for (int i = 0; i <= content::max_expressions + 5; ++i)
+                text += "л" + std::to_string(i) + ";д" + std::to_string(i) + "\n\n";
+            return text + "\"";
+        }(),
+        {}, { { 2 * content::max_expressions + 2, 1, refusal, "таблицата има повече от 10922 реда" } },
+        false },
     { "not_utf8_nor_windows_1251_is_refused", std::string("\xFF\xFEР\0и\0", 6), {},
         { { 1, 1, refusal, "UTF-16" } }, false },
 };
@@ -218,6 +239,65 @@ TEST_P(CsvSource, GivesRowsPlacesAndMessages)
 INSTANTIATE_TEST_SUITE_P(Cases, CsvSource, testing::ValuesIn(cases), zt::ByMeaning());
 
 using zt::square;
+
+// A file named as a spreadsheet is read as one whatever its first cell
+// holds; content decides only where the name says nothing.
+TEST(Formats, TheExtensionDecidesWhereItNamesAFormat)
+{
+    using authoring::Format;
+    const std::vector<std::tuple<std::string, std::string, Format>> table = {
+        { "::Дунав::,Черно море\nМарица,Бяло море\n", "reki.csv", Format::csv },
+        { "title = Дунав,Черно море\n", "reki.CSV", Format::csv },
+        { "[[pair]]\tx\n", "reki.tsv", Format::csv },
+        { "<quiz>\n", "reki.csv", Format::csv },
+        { "::Реки:: Свържете {=Дунав -> Черно море}\n", "reki.gift", Format::gift },
+        { "title = \"Реки\"\n", "reki.gift", Format::gift },
+        { "::Реки::\n", "reki.toml", Format::toml },
+        { "<assessmentItem title=\"Т\"/>", "reki.xml", Format::qti },
+        { "<quiz/>", "reki.xml", Format::moodle_xml },
+        { "<html/>", "reki.xml", Format::moodle_xml },
+        { "::Реки:: Свържете {=Дунав -> Черно море}\n", "reki.txt", Format::gift },
+        { "title = \"Реки\"\n", "", Format::toml },
+        { "<?xml version=\"1.0\"?>\n<quiz/>", "reki", Format::moodle_xml },
+        { "Свържете {=Дунав -> Черно море}\n", "", Format::gift },
+    };
+    for (const auto& [text, path, format] : table)
+        EXPECT_EQ(authoring::format_of(text, path), format) << path << ": " << text;
+}
+
+// Whatever the format, a text longer than any a test shows, more rows than
+// a list holds and a picture path with a line break (which no TOML source
+// can name) are refused where they stand, and nothing is built.
+TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
+{
+    using authoring::Format;
+    const std::string long_text(authoring::max_text_characters + 1, 'a');
+    std::string many_rows = "::Много::Свържете {\n";
+    for (int i = 0; i <= content::max_expressions; ++i)
+        many_rows += "=л" + std::to_string(i) + " -> д" + std::to_string(i) + "\n";
+    many_rows += "}\n";
+    const std::vector<std::tuple<Format, std::string, std::string>> table = {
+        { Format::gift, "::Реки::Свържете {\n=Дунав -> Черно море\n=" + long_text + " -> Бяло море\n}\n",
+            "3:2 текстът тук е 10001 знака" },
+        { Format::toml, "title = \"Реки\"\ninstructions = \"" + long_text + "\"\n",
+            "2:16 текстът тук е 10001 знака" },
+        { Format::csv, "Дунав,Черно море\nМарица,\"Бяло море\n" + long_text + "\"\n",
+            "2:8 клетката е по-дълга от 10000 знака" },
+        { Format::gift, many_rows, "10924:1 тестът има 10923 реда" },
+        { Format::csv, "Дунав,Черно море,,\"reki/\ndunav.png\"\n",
+            "1:19 пътят на картината „reki/\\u000Adunav.png“" },
+    };
+    for (const auto& [format, text, want] : table) {
+        std::vector<Problem> problems;
+        EXPECT_FALSE(authoring::read_draft(format, text, problems, { std::nullopt, "Т" }));
+        const auto refusal = std::find_if(problems.begin(), problems.end(),
+            [](const Problem& problem) { return problem.severity == Severity::refusal; });
+        ASSERT_NE(refusal, problems.end()) << want;
+        const std::string got
+            = std::to_string(refusal->line) + ":" + std::to_string(refusal->column) + " " + refusal->message;
+        EXPECT_TRUE(got.starts_with(want)) << got;
+    }
+}
 
 authoring::Source imported(std::string_view csv, const std::string& title)
 {

@@ -199,6 +199,7 @@ TEST(GiftSource, HtmlAsPlainText)
         { "&#1046;&#x436;&#X416;", "ЖжЖ" },
         { "&unknown; &#0; &#xD800; &#99999999; & a", "&unknown; &#0; &#xD800; &#99999999; & a" },
         { "a < b", "a < b" },
+        { "<style>@import url(\"/dev/zero\"); p { x: y }</style>Дунав<STYLE>", "Дунав" },
     };
     for (const auto& [html, text] : table)
         EXPECT_EQ(authoring::html_as_plain_text(html), text) << html;

@@ -48,6 +48,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #ifdef __SANITIZE_ADDRESS__
 // fontconfig, which the text measure loads, keeps allocations for the life of
@@ -75,7 +76,10 @@ struct Checked {
     std::set<std::string> embedded_paths; // picture paths the source carries inside it
 };
 
-std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options);
+// package_folder: the folder of items the file was chosen from, which its
+// pictures must stand in; empty for a file given alone.
+std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options,
+    const std::string& package_folder = {});
 
 // The questions of an unpacked package of the interchange format: every XML
 // file under the folder that is a question, in the order of their paths.
@@ -84,26 +88,68 @@ struct FolderQuestion {
     authoring::xml::QtiQuestion question;
 };
 
+// True when path, its links followed, stands inside folder (given canonical).
+bool inside_folder(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return false;
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+    return end == folder.end();
+}
+
+// A source file's bytes, or why it cannot be read; a file larger than any
+// test source is not read at all.
+std::variant<std::string, std::string> file_text(const std::string& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > authoring::max_source_bytes)
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+            "файлът е " + authoring::megabytes(size) + ", а тест се чете от файл до "
+                + authoring::megabytes(authoring::max_source_bytes)
+                + ": проверете дали това е файлът на теста; ако е, разделете го на няколко теста");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::variant<std::string, std::string>(
+            std::in_place_index<1>, "файлът не може да се отвори: проверете правата за четене");
+    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew while it was read, or one whose size is not known.
+    char more[65536];
+    while (in.read(more, sizeof more) || in.gcount() > 0) {
+        text.append(more, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > authoring::max_source_bytes)
+            return std::variant<std::string, std::string>(std::in_place_index<1>,
+                "файлът е над " + authoring::megabytes(authoring::max_source_bytes)
+                    + ", а тест се чете от файл до толкова: проверете дали това е файлът на теста");
+    }
+    return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+}
+
+// The items of a folder: its XML files, and no file a link takes out of it.
 std::vector<FolderQuestion> folder_questions(const std::string& folder)
 {
     std::vector<std::string> files;
     std::error_code error;
+    const std::filesystem::path real_folder = std::filesystem::weakly_canonical(folder, error);
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         std::string extension = it->path().extension().string();
         std::transform(extension.begin(), extension.end(), extension.begin(),
             [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
-        if (it->is_regular_file(error) && extension == ".xml")
+        if (extension == ".xml" && it->is_regular_file(error) && inside_folder(it->path(), real_folder))
             files.push_back(it->path().string());
     }
     std::sort(files.begin(), files.end());
     std::vector<FolderQuestion> found;
     for (const std::string& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto question = authoring::xml::qti_question(text.view()))
-            found.push_back({ path, std::move(*question) });
+        const auto text = file_text(path);
+        if (const auto* bytes = std::get_if<0>(&text))
+            if (auto question = authoring::xml::qti_question(*bytes))
+                found.push_back({ path, std::move(*question) });
     }
     return found;
 }
@@ -163,12 +209,28 @@ std::optional<Checked> checked_folder(
     if (strict && !others.empty())
         return std::nullopt;
     options.question.reset(); // one question a file
-    return checked(matching[chosen]->file, strict, options);
+    return checked(matching[chosen]->file, strict, options, folder);
 }
 
 // Checks a source in any format; prints its problems and returns nothing
 // when there is a refusal.
-std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options)
+// The problems of a file, the first max_problems_printed of them, and one
+// line for the rest.
+void print_problems(const std::string& file, std::vector<authoring::Problem>& problems, bool strict)
+{
+    if (strict)
+        for (authoring::Problem& problem : problems)
+            problem.severity = authoring::Severity::refusal;
+    const std::size_t shown = std::min(problems.size(), authoring::max_problems_printed);
+    for (std::size_t i = 0; i < shown; ++i)
+        std::cerr << authoring::located(file, problems[i]) << '\n';
+    if (problems.size() > shown)
+        std::cerr << authoring::shown(file) << ": и още " << problems.size() - shown
+                  << " съобщения след тези " << shown << ": поправете първите и проверете файла отново\n";
+}
+
+std::optional<Checked> checked(const std::string& file, bool strict, const authoring::ImportOptions& options,
+    const std::string& package_folder)
 {
     // What stops the reading of a file is one line of its own.
     const auto refused = [&](const std::string& message) {
@@ -181,12 +243,11 @@ std::optional<Checked> checked(const std::string& file, bool strict, const autho
         return checked_folder(file, strict, options);
     if (!std::filesystem::exists(status))
         return refused("няма такъв файл: проверете името и папката му");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return refused("файлът не може да се отвори: проверете правата за четене");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string_view content = text.view();
+    const auto read = file_text(file);
+    if (const auto* why = std::get_if<1>(&read))
+        return refused(*why);
+    const std::string_view text = std::get<0>(read);
+    std::string_view content = text;
     if (content.starts_with("\xEF\xBB\xBF"))
         content.remove_prefix(3);
     if (content.find_first_not_of(" \t\r\n") == std::string_view::npos)
@@ -196,23 +257,31 @@ std::optional<Checked> checked(const std::string& file, bool strict, const autho
     Checked result;
     result.file = file;
     authoring::Source& test = result.source;
-    if (std::optional<authoring::Draft> draft = authoring::read_draft(authoring::format_of(text.view(), file),
-            text.view(), test.problems, options, authoring::xml::read_xml)) {
+    if (std::optional<authoring::Draft> draft = authoring::read_draft(
+            authoring::format_of(text, file), text, test.problems, options, authoring::xml::read_xml)) {
         result.draft = *draft;
         // Pictures the source carries are decoded from its bytes, under the
         // path the builder looks them up by.
         for (const auto& [path, bytes] :
             authoring::qt::embedded_paths(picture_folder, result.draft.embedded_pictures))
             result.embedded_paths.insert(path);
-        authoring::build(std::move(*draft), test, picture_folder,
-            authoring::qt::picture_reader(picture_folder, result.draft.embedded_pictures),
-            authoring::qt::text_width);
+        authoring::PictureReader read_picture
+            = authoring::qt::picture_reader(picture_folder, result.draft.embedded_pictures);
+        // The pictures of a folder's item stand in the folder, its links followed.
+        if (!package_folder.empty()) {
+            std::error_code error;
+            read_picture = [read_picture, folder = std::filesystem::weakly_canonical(package_folder, error)](
+                               const std::string& path) {
+                if (!inside_folder(path, folder))
+                    return authoring::PictureLoad(nullptr,
+                        "тя е извън папката на пакета (или е връзка към файл извън нея), а тестът чете "
+                        "картини само от папката: сложете файла на картината в папката");
+                return read_picture(path);
+            };
+        }
+        authoring::build(std::move(*draft), test, picture_folder, read_picture, authoring::qt::text_width);
     }
-    for (authoring::Problem& problem : test.problems) {
-        if (strict)
-            problem.severity = authoring::Severity::refusal;
-        std::cerr << authoring::located(file, problem) << '\n';
-    }
+    print_problems(file, test.problems, strict);
     if (!test.ok()) {
         const int refusals = test.count(authoring::Severity::refusal);
         std::cerr << authoring::shown(file) << ": " << refusals << (refusals == 1 ? " грешка" : " грешки")

@@ -192,6 +192,14 @@ namespace {
                     cell_pending_ = false;
                     in_record_ = true;
                 }
+                if (!cell_pending_ && (static_cast<unsigned char>(ch) & 0xC0) != 0x80
+                    && ++cell_characters_ > max_text_characters) {
+                    refuse_at(cell_where_,
+                        "клетката е по-дълга от " + std::to_string(max_text_characters)
+                            + " знака, а толкова дълъг текст тестът не показва: ако кавичката в началото ѝ "
+                              "не е затворена, затворете я; иначе скъсете текста");
+                    return std::nullopt;
+                }
                 if (csv_parse(&parser, &ch, 1, &on_cell, &on_record, this) != 1) {
                     refuse_at(here_,
                         ch == '"' && !cell_quoted_
@@ -203,6 +211,15 @@ namespace {
                     return std::nullopt;
                 }
                 advance(text, i);
+                if (rows_over_) {
+                    // The rest is not read: a test holds no more.
+                    refuse_at(*rows_over_,
+                        "таблицата има повече от " + std::to_string(content::max_expressions)
+                            + " реда, а тестът побира най-много " + std::to_string(content::max_expressions)
+                            + " израза от всяка страна; редовете нататък не се четат: разделете "
+                              "таблицата на няколко теста");
+                    return std::nullopt;
+                }
             }
             if (csv_fini(&parser, &on_cell, &on_record, this) != 0) {
                 refuse_at(cell_where_,
@@ -220,11 +237,17 @@ namespace {
             self.record_.push_back({ std::string(static_cast<const char*>(data), data ? length : 0),
                 self.cell_where_, self.cell_quoted_ });
             self.cell_pending_ = true;
+            self.cell_characters_ = 0;
         }
 
         static void on_record(int, void* self_pointer)
         {
             auto& self = *static_cast<Splitter*>(self_pointer);
+            // Rows that are not blank, counted past a row of headings.
+            if (!std::all_of(self.record_.begin(), self.record_.end(),
+                    [](const Cell& cell) { return blank(cell.text); })
+                && ++self.rows_ > static_cast<std::size_t>(content::max_expressions) + 1)
+                self.rows_over_ = self.record_.front().where;
             self.records_.push_back(std::move(self.record_));
             self.record_.clear();
             self.cell_pending_ = true;
@@ -257,6 +280,9 @@ namespace {
         Place here_;
         Place cell_where_;
         bool cell_quoted_ = false;
+        std::size_t cell_characters_ = 0;
+        std::size_t rows_ = 0;
+        std::optional<Place> rows_over_;
         bool cell_pending_ = true;
         bool in_record_ = false;
     };

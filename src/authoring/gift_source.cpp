@@ -263,6 +263,14 @@ std::string html_as_plain_text(std::string_view html)
                         break;
                     name += static_cast<char>(t >= 'A' && t <= 'Z' ? t - 'A' + 'a' : t);
                 }
+                // A style sheet is no text: it is skipped whole.
+                if (name == "style" && !closing) {
+                    const std::size_t close = html.find("</style", end);
+                    i = close == none ? html.size() : html.find('>', close);
+                    if (i == none)
+                        i = html.size();
+                    continue;
+                }
                 if (name == "br"
                     || (closing && std::find(breaking.begin(), breaking.end(), name) != breaking.end())) {
                     out += '\n';

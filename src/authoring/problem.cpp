@@ -84,7 +84,18 @@ std::string shown(std::string_view text)
 
 std::string in_quotes(std::string_view text)
 {
+    // Cut after max_quoted_characters whole characters (a byte that begins one counts).
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++characters > max_quoted_characters)
+            return "„" + shown(text.substr(0, i)) + "…“";
     return "„" + shown(text) + "“";
+}
+
+std::string megabytes(std::size_t bytes)
+{
+    const std::size_t tenths = (bytes * 10 + 512 * 1024) / (1024 * 1024);
+    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "," + std::to_string(tenths % 10) : "") + " MB";
 }
 
 } // namespace authoring

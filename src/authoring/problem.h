@@ -34,7 +34,13 @@ std::string located(const std::string& file, const Problem& problem);
 // UTF-8 written as escapes (\t, \u0008, \xFF), never raw.
 std::string shown(std::string_view text);
 
-// The text in Bulgarian quotes, shown safely: „text“.
+// The text in Bulgarian quotes, shown safely: „text“. A long text is shown
+// by its first max_quoted_characters characters and "…", so that a message
+// stays one short line whatever the file holds.
 std::string in_quotes(std::string_view text);
+inline constexpr std::size_t max_quoted_characters = 100;
+
+// A size in bytes as a message gives it, in megabytes ("20 MB", "61,3 MB").
+std::string megabytes(std::size_t bytes);
 
 } // namespace authoring

@@ -56,6 +56,21 @@ inline constexpr int min_picture_side = 16;
 inline constexpr int thumbnail_pixels_wide = 1575 / tk::twips_per_pixel - 2;
 inline constexpr int thumbnail_pixels_high = 1335 / tk::twips_per_pixel - 2;
 
+// Sizes no real test reaches, so that a file from anyone is refused early
+// instead of filling the memory. A picture file (or one a source carries
+// inside it) is at most max_picture_bytes; a picture that says it is wider
+// or higher than content::max_picture_pixels is refused before it is
+// decoded. A text (an expression, an explanation, the title, the
+// instructions, a cell of a sheet) is at most max_text_characters long; a
+// source file is at most max_source_bytes.
+inline constexpr std::size_t max_picture_bytes = 20 * 1024 * 1024;
+inline constexpr std::size_t max_text_characters = 10000;
+inline constexpr std::size_t max_source_bytes = 256 * 1024 * 1024;
+
+// At most this many problems are printed for one file; one line says how
+// many more there are.
+inline constexpr std::size_t max_problems_printed = 100;
+
 // The pixels of an expression list's width that its text cannot take, in
 // the style the lists are shown in: a frame of 1 on each side, the vertical
 // scroll bar of 14 (counted always: most lists hold more rows than they

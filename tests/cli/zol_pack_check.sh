@@ -89,4 +89,28 @@ expect 0 "paket/items/0.xml:1:1: внимание: 1 въпрос в папка�
 [ "$("$pack" check --question 2 paket 2>/dev/null)" = "paket/items/2.xml: леви изрази: 5, десни изрази: 6, верни двойки: 5, с обяснение: 0, с картина: 0" ] \
   || fail "zol_pack check --question 2 paket"
 
+# A link out of the folder is not followed: neither an item that is a link
+# to a file outside, nor a picture that is.
+mkdir -p izvan vrazki
+sed 's/title="[^"]*"/title="Извън"/' vrahove.xml >izvan/item.xml
+sed 's|identifier="musala" matchMax="1">Мусала|identifier="musala" matchMax="1">Мусала <img src="vanka.png" alt="М"/>|' \
+  vrahove.xml >vrazki/1.xml
+ln -s "$work/izvan/item.xml" vrazki/2.xml
+ln -s "$root/docs/main-window.png" vrazki/vanka.png
+ln -s / vrazki/koren
+expect 1 "vrazki/1.xml:21:9: грешка: картината „vanka.png“: тя е извън папката на пакета" vrazki
+
+# Sizes no test reaches: a picture that says it is 30000 × 30000 pixels is
+# refused for its size before it is decoded.
+printf '<quiz><question type="matching"><name><text>Ф</text></name>\n<subquestion format="html"><text><![CDATA[кръг <img src="@@PLUGINFILE@@/k.png">]]></text><file name="k.png" encoding="base64">%s</file><answer><text>няма ъгли</text></answer></subquestion>\n</question></quiz>\n' \
+  iVBORw0KGgoAAAANSUhEUgAAdTAAAHUwCAYAAABmJ/i6AAAADElEQVR4nGNgoD0AAABkAAGGZDw1AAAAAElFTkSuQmCC >ogromna.xml
+expect 1 "ogromna.xml:2:43: грешка: картината „k.png“: тя е 30000 × 30000 пиксела" ogromna.xml
+
+# The messages of a file are bounded: the first 100, and one line for the rest.
+{ echo "ляво;дясно"; for i in $(seq 1 130); do echo "л$i;д$i;;;излишно"; done; } >mnogo.csv
+out="$("$pack" check --title "Т" mnogo.csv 2>&1 >/dev/null)"
+[ "$(wc -l <<<"$out")" -eq 101 ] || fail "zol_pack check mnogo.csv: $(wc -l <<<"$out") lines"
+grep -qx "mnogo.csv: и още 30 съобщения след тези 100: поправете първите и проверете файла отново" <<<"$(tail -n1 <<<"$out")" \
+  || fail "zol_pack check mnogo.csv: the last line: $(tail -n1 <<<"$out")"
+
 echo "zol_pack check and import: every case as expected"

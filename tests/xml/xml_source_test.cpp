@@ -20,8 +20,15 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -200,6 +207,13 @@ const std::vector<Case>& cases()
             { "6:1 6:43 лице на квадрат | 6:95 a²", "7:1 7:20 вода | 7:68 H2O" },
             { "6:43: внимание: подвъпросът е на няколко реда",
                 "7:68: внимание: горен или долен индекс в израз" } },
+        { "style sheets are dropped with one warning for the file", Format::moodle_xml,
+            quiz(matching("Р",
+                sub("<![CDATA[<style>p { color: red }</style><p>Дунав</p>]]>", "Черно море")
+                    + sub("<![CDATA[<link rel=\"stylesheet\" href=\"s.css\">Рейн]]>", "Северно море"))),
+            0, true, "4:13 Р", "5:44 Свържете.",
+            { "6:1 6:43 Дунав | 6:110 Черно море", "7:1 7:43 Рейн | 7:107 Северно море" },
+            { "6:43: внимание: стиловете в HTML (<style>, <link>) се пропускат" } },
         { "what the test has no place for is dropped, one warning for each kind", Format::moodle_xml,
             quiz("<question type=\"matching\"><name><text>Р</text></name>\n"
                  "<questiontext format=\"html\"><text><![CDATA[Свържете <img "
@@ -250,6 +264,31 @@ const std::vector<Case>& cases()
             { "6:34: грешка: тук текстът не е правилен XML" } },
         { "an unknown entity", Format::moodle_xml, quiz(matching("Реки &nbsp;", "")), 0, false, "", "", {},
             { "4:18: грешка: непознато съкращение със „&“" } },
+        { "an entity that names another file is refused where it stands", Format::moodle_xml,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/hostname\">"
+            "<!ENTITY m \"море\">]>\n<quiz>\n"
+                + matching("Реки", sub("Дунав &x;", "Черно &m;")) + "</quiz>\n",
+            0, false, "", "", {},
+            { "7:40: грешка: съкращението „&x;“ е текст от друг файл („file:///etc/hostname“)" } },
+        { "an internal entity is read", Format::moodle_xml,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY m \"море\">]>\n<quiz>\n"
+                + matching("Реки", sub("Дунав", "Черно &m;")) + "</quiz>\n",
+            0, true, "5:13 Реки", "6:44 Свържете.", { "7:1 7:34 Дунав | 7:60 Черно море" }, {} },
+        { "entities that expand without end are refused for their length", Format::moodle_xml,
+            [] {
+                // Ten levels, each ten of the one before.
+                std::string lol = "<!ENTITY a0 \"ха\">";
+                for (int i = 1; i < 10; ++i) {
+                    lol += "<!ENTITY a" + std::to_string(i) + " \"";
+                    for (int k = 0; k < 10; ++k)
+                        lol += "&a" + std::to_string(i - 1) + ";";
+                    lol += "\">";
+                }
+                return "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [" + lol + "]>\n<quiz>\n"
+                    + matching("Реки", sub("Дунав &a9;", "Черно море")) + "</quiz>\n";
+            }(),
+            0, false, "", "", {},
+            { "7:40: грешка: съкращението със „&“ тук се разгръща в текст над 4096 знака" } },
         { "a file cut short", Format::moodle_xml, "<quiz>\n<question type=\"matching\">\n<name>", 0, false,
             "", "", {}, { "3:7: грешка: файлът свършва, преди всички тагове да са затворени" } },
         { "not UTF-8", Format::moodle_xml, "<quiz><name>\xD0\xE5\xEA\xE8</name></quiz>", 0, false, "", "", {},
@@ -445,6 +484,75 @@ TEST(XmlSource, BuildsTheSamePackageAsTheTomlItStandsFor)
     ASSERT_FALSE(broken.ok());
     EXPECT_EQ(zt::at({ broken.problems.front().line, broken.problems.front().column }), "7:91")
         << broken.problems.front().message;
+}
+
+// Nothing the HTML of a file names is opened: each reads a FIFO, which
+// holds whoever opens it until a writer comes. A watchdog is that writer:
+// it finds a reader waiting (an open for writing succeeds only then), lets
+// it go on and reports it.
+TEST(XmlSource, HtmlOpensNoFileItNames)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("zol-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "s.css").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::string> pieces = {
+        "<style>@import url(\"" + fifo + "\");</style>Дунав",
+        "<link rel=\"stylesheet\" href=\"" + fifo + "\"/>Дунав",
+        "<p style=\"background: url(" + fifo + ")\">Дунав</p>",
+        "<table background=\"" + fifo + "\"><tr><td>Дунав</td></tr></table>",
+        "Дунав <img src=\"" + fifo + "\" alt=\"Дунав\"/>",
+    };
+    for (const std::string& html : pieces)
+        for (const Format format : { Format::moodle_xml, Format::qti }) {
+            const std::string text = format == Format::moodle_xml
+                ? quiz(matching("Р", sub("<![CDATA[" + html + "]]>", "Черно море")))
+                : item21("<correctResponse><value>D B</value></correctResponse>\n",
+                    "<simpleAssociableChoice identifier=\"D\">" + html + "</simpleAssociableChoice>",
+                    "<simpleAssociableChoice identifier=\"B\">Черно море</simpleAssociableChoice>");
+            std::atomic<bool> done = false;
+            std::atomic<bool> opened = false;
+            std::thread watchdog([&] {
+                while (!done) {
+                    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (writer >= 0) {
+                        opened = true;
+                        ::close(writer);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            });
+            std::vector<Problem> problems;
+            const std::optional<Draft> draft = authoring::xml::read_xml(format, text, problems, {});
+            done = true;
+            watchdog.join();
+            EXPECT_FALSE(opened) << html;
+            ASSERT_TRUE(draft.has_value()) << html;
+            EXPECT_EQ(draft->rows.front().text[0], "Дунав") << html;
+        }
+    std::filesystem::remove_all(folder);
+}
+
+// A picture larger than any a test shows is refused by the length of its
+// code, before it is decoded; a text longer than any element holds, before
+// the file is read as XML.
+TEST(XmlSource, SizesNoTestReachesAreRefusedBeforeTheyAreRead)
+{
+    const auto refusal = [](const std::string& text) {
+        std::vector<Problem> problems;
+        authoring::xml::read_xml(Format::moodle_xml, text, problems, {});
+        return problems.empty() ? std::string() : shown(problems.front());
+    };
+    const std::size_t code = authoring::max_picture_bytes / 3 * 4 + 4;
+    const std::string picture = refusal(quiz(matching("Ф", circle(std::string(code, 'A')))));
+    EXPECT_TRUE(picture.starts_with("6:142: грешка: картината „k.png“ е 20 MB, а картина може да е до 20 MB"))
+        << picture;
+    for (const auto& [base64, where] : { std::pair { std::string(code * 2, 'A'), "6:142" },
+             std::pair { "<![CDATA[" + std::string(code * 2, 'A') + "]]>", "6:151" } }) {
+        const std::string text = refusal(quiz(matching("Ф", circle(base64))));
+        EXPECT_TRUE(text.starts_with(std::string(where) + ": грешка: тук започва текст от над")) << text;
+    }
 }
 
 // Whatever the text, the readers end and every place they name stands

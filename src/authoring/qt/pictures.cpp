@@ -32,6 +32,16 @@ namespace {
         if (format == "jpg")
             format = "jpeg";
         const int frames = reader.imageCount();
+        // The size the file declares, judged before a pixel is decoded.
+        if (const QSize declared = reader.size();
+            declared.width() > content::max_picture_pixels || declared.height() > content::max_picture_pixels)
+            return { nullptr,
+                "тя е " + std::to_string(declared.width()) + " × " + std::to_string(declared.height())
+                    + " пиксела, а трябва да е от 1 до " + std::to_string(content::max_picture_pixels)
+                    + " пиксела във всяка посока (за да се побере на училищен екран: до "
+                    + std::to_string(screen_pixels_wide) + " × " + std::to_string(screen_pixels_high)
+                    + "): намалете я",
+                format.toStdString() };
         const QImage image = reader.read();
         if (image.isNull())
             return { nullptr,
@@ -53,6 +63,13 @@ namespace {
         return { std::move(picture), {}, format.toStdString(), std::max(frames, 1) };
     }
 
+    std::string too_large(std::size_t bytes)
+    {
+        return "файлът ѝ е " + megabytes(bytes) + ", а картина може да е до " + megabytes(max_picture_bytes)
+            + ": намалете я (до " + std::to_string(screen_pixels_wide) + " × "
+            + std::to_string(screen_pixels_high) + " пиксела) или я запишете като JPEG";
+    }
+
 } // namespace
 
 PictureLoad read_picture(const std::string& path)
@@ -61,12 +78,16 @@ PictureLoad read_picture(const std::string& path)
     if (!QFileInfo(name).isFile())
         return { nullptr,
             "няма такъв файл (търсен е " + in_quotes(path) + "): проверете името и папката му" };
+    if (const auto size = static_cast<std::size_t>(QFileInfo(name).size()); size > max_picture_bytes)
+        return { nullptr, too_large(size) };
     QImageReader reader(name);
     return decoded_picture(reader);
 }
 
 PictureLoad picture_from_bytes(const std::string& bytes)
 {
+    if (bytes.size() > max_picture_bytes)
+        return { nullptr, too_large(bytes.size()) };
     QByteArray data = QByteArray::fromStdString(bytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -175,6 +176,8 @@ namespace {
             }
             if (const Element* text = question.child(u"questiontext")) {
                 const RichText instructions = rich_text_of(*text);
+                if (instructions.style_sheet)
+                    style_sheet_dropped(text_place(*text));
                 if (!instructions.text.empty()) {
                     draft.instructions = instructions.text;
                     draft.instructions_where = text_place(*text);
@@ -237,6 +240,8 @@ namespace {
             row.text_where[right_side] = answer ? text_place(*answer) : subquestion.where;
             const RichText left = rich_text_of(subquestion);
             const RichText right = answer ? rich_text_of(*answer, false) : RichText {};
+            if (left.style_sheet || right.style_sheet)
+                style_sheet_dropped(row.text_where[left.style_sheet ? left_side : right_side]);
             if (!right.images.empty())
                 refuse(row.text_where[right_side],
                     "картина в отговор: тестът показва картини само до левите изрази; махнете картината от "
@@ -322,6 +327,17 @@ namespace {
                         + " липсва във файла: качете я отново в подвъпроса в платформата и изнесете "
                           "въпросите "
                           "отново");
+                return;
+            }
+            // Its size from the length of its code, before it is decoded.
+            const auto code = static_cast<std::size_t>(std::count_if(file->text.begin(), file->text.end(),
+                [](QChar ch) { return !blank_in_base64(ch.unicode()); }));
+            if (const std::size_t bytes = code / 4 * 3; bytes > max_picture_bytes) {
+                refuse(file->text_where,
+                    "картината " + in_quotes(name) + " е " + megabytes(bytes) + ", а картина може да е до "
+                        + megabytes(max_picture_bytes) + ": намалете я (до "
+                        + std::to_string(screen_pixels_wide) + " × " + std::to_string(screen_pixels_high)
+                        + " пиксела) или я запишете като JPEG и изнесете въпросите отново");
                 return;
             }
             auto decoded = base64_bytes(file->text);

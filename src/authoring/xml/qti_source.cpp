@@ -244,6 +244,8 @@ namespace {
                             + QLatin1String("</") + each.name + QLatin1Char('>');
                 text = plain_text(html);
             }
+            if (text.style_sheet)
+                style_sheet_dropped(where);
             if (!text.text.empty()) {
                 draft.instructions = text.text;
                 draft.instructions_where = where;
@@ -262,6 +264,8 @@ namespace {
             choice.where = element.where;
             const RichText text = plain_text(document_->inner(element));
             choice.text = one_line(text.text);
+            if (text.style_sheet)
+                style_sheet_dropped(element.where);
             if (text.several_lines)
                 warn(element.where,
                     "изборът е на няколко реда, а изразът се показва на един: редовете се сливат с интервал; "

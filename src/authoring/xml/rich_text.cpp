@@ -4,7 +4,10 @@
 // Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
 //
 // HTML made plain by Qt's own HTML reader; the pictures are found by their
-// tags, since the reader keeps no alt text.
+// tags, since the reader keeps no alt text. The reader's document loads no
+// resource the HTML names (style sheets, pictures, backgrounds): a test
+// source comes from anyone, and a name such as /dev/zero would be read
+// without end.
 #include "authoring/xml/rich_text.h"
 
 #include <QRegularExpression>
@@ -21,6 +24,23 @@ namespace authoring::xml {
 
 namespace {
 
+    // A document that opens nothing: every resource is missing.
+    class ClosedDocument : public QTextDocument {
+    protected:
+        QVariant loadResource(int, const QUrl&) override { return {}; }
+    };
+
+    // The style sheets of the HTML (<style> elements, <link> tags) taken
+    // out: the text shows without them.
+    bool drop_style_sheets(QString& html)
+    {
+        static const QRegularExpression style(QStringLiteral("<style\\b.*?(</style\\s*>|$)|<link\\b[^>]*>?"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const qsizetype before = html.size();
+        html.remove(style);
+        return html.size() != before;
+    }
+
     QString attribute(const QString& tag, const QString& name)
     {
         static const QRegularExpression value(
@@ -32,7 +52,7 @@ namespace {
             for (int group : { 3, 4, 5 })
                 if (match.capturedStart(group) >= 0) {
                     // Entities in the value, as the HTML reader would decode them.
-                    QTextDocument decoded;
+                    ClosedDocument decoded;
                     decoded.setHtml(match.captured(group));
                     return decoded.toPlainText().trimmed();
                 }
@@ -54,9 +74,11 @@ std::string trimmed(const QString& text)
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
-RichText plain_text(const QString& html)
+RichText plain_text(const QString& given)
 {
     RichText result;
+    QString html = given;
+    result.style_sheet = drop_style_sheets(html);
     static const QRegularExpression img(
         QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     for (auto it = img.globalMatch(html); it.hasNext();) {
@@ -64,7 +86,7 @@ RichText plain_text(const QString& html)
         result.images.push_back({ attribute(tag, QStringLiteral("src")).toStdString(),
             attribute(tag, QStringLiteral("alt")).toStdString() });
     }
-    QTextDocument document;
+    ClosedDocument document;
     document.setHtml(html);
     QString text;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

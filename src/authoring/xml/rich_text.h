@@ -25,11 +25,13 @@ struct RichText {
     bool several_lines = false;
     bool raised_or_lowered = false; // a superscript or a subscript
     std::vector<Image> images;
+    bool style_sheet = false; // a <style> or <link> was dropped
 };
 
-// HTML made plain text by Qt's HTML reader (QTextDocumentFragment): tags
-// dropped, entities decoded, a line break for <br> and between paragraphs.
-// Needs a QGuiApplication.
+// HTML made plain text by Qt's HTML reader: tags dropped, entities decoded,
+// a line break for <br> and between paragraphs. Style sheets are dropped and
+// no resource the HTML names (a style sheet, a picture, a background) is
+// ever opened. Needs a QGuiApplication.
 RichText plain_text(const QString& html);
 
 // A text that is plain already: its lines trimmed, no empty line at either end.

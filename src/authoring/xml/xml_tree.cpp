@@ -18,6 +18,18 @@ namespace authoring::xml {
 namespace {
 
     constexpr int max_depth = 64;
+    // The characters one element may hold directly: a picture's code
+    // (base64, wrapped) at its largest, with room to spare.
+    constexpr qsizetype max_element_characters = static_cast<qsizetype>(max_picture_bytes) / 3 * 4 * 11 / 10;
+
+    std::string too_long_text()
+    {
+        return "тук започва текст от над " + std::to_string(max_element_characters)
+            + " знака, а толкова не заема нито текст в тест, нито картина до " + megabytes(max_picture_bytes)
+            + ": ако е картина, намалете я (до " + std::to_string(screen_pixels_wide) + " × "
+            + std::to_string(screen_pixels_high)
+            + " пиксела) или я запишете като JPEG и изнесете въпросите отново; иначе проверете файла";
+    }
 
     Place place_of(const QXmlStreamReader& reader)
     {
@@ -54,6 +66,11 @@ namespace {
             return "файлът свършва, преди всички тагове да са затворени: проверете дали файлът е записан "
                    "цял и затворете таговете";
         case QXmlStreamReader::NotWellFormedError:
+            if (reader.errorString().contains(QLatin1String("expansion limit")))
+                return "съкращението със „&“ тук се разгръща в текст над "
+                    + std::to_string(reader.entityExpansionLimit())
+                    + " знака, какъвто тест няма (съкращения, вложени едно в друго): махнете "
+                      "определенията им (<!ENTITY …>) и напишете текста на мястото му";
             if (reader.errorString().contains(QLatin1String("ntity")))
                 return "непознато съкращение със „&“: в XML пишете &amp; за „&“, &lt; за „<“ и &gt; за „>“";
             return "тук текстът не е правилен XML: проверете дали таговете се затварят в обратния ред на "
@@ -114,6 +131,32 @@ std::optional<Document> read_document(std::string_view text, std::vector<Problem
         problems.push_back(std::move(*problem));
         return std::nullopt;
     }
+    // A run of text longer than any element may hold is refused before the
+    // file is decoded: a picture of 60 MB would take ten times that on the way.
+    const auto too_long = [&](std::size_t from, std::size_t to) {
+        if (to - from <= static_cast<std::size_t>(max_element_characters))
+            return false;
+        const auto [line, column] = line_and_column(text, from);
+        problems.push_back({ line, column, too_long_text(), Severity::refusal, true });
+        return true;
+    };
+    static constexpr std::string_view cdata_open = "<![CDATA[";
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t markup = std::min(text.find('<', start), text.size());
+        if (too_long(start, markup))
+            return std::nullopt;
+        if (markup == text.size())
+            break;
+        if (text.substr(markup).starts_with(cdata_open)) {
+            const std::size_t from = markup + cdata_open.size();
+            const std::size_t close = std::min(text.find("]]>", from), text.size());
+            if (too_long(from, close))
+                return std::nullopt;
+            start = close + 3;
+        } else {
+            start = std::min(text.find('>', markup), text.size()) + 1;
+        }
+    }
     Document document;
     document.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (document.text.startsWith(QChar(0xFEFF)))
@@ -142,6 +185,21 @@ std::optional<Document> read_document(std::string_view text, std::vector<Problem
         if (token == QXmlStreamReader::EndDocument)
             break;
         const qsizetype after = std::min(reader.characterOffset(), source.size());
+        // The reader drops an entity that names another file; the test reads
+        // no other file, and a text that loses a piece is refused where it
+        // would stand.
+        if (token == QXmlStreamReader::DTD)
+            for (const QXmlStreamEntityDeclaration& entity : reader.entityDeclarations()) {
+                if (entity.systemId().isEmpty() && entity.publicId().isEmpty())
+                    continue;
+                const QString reference = QLatin1Char('&') + entity.name().toString() + QLatin1Char(';');
+                const qsizetype used = source.indexOf(reference, after);
+                if (used >= 0)
+                    return refuse(lines.at(used),
+                        "съкращението " + in_quotes(reference.toStdString()) + " е текст от друг файл ("
+                            + in_quotes(entity.systemId().toString().toStdString())
+                            + "), а тестът не отваря други файлове: напишете текста на мястото му");
+            }
         if (token == QXmlStreamReader::StartElement) {
             const qsizetype start = std::max<qsizetype>(0, source.lastIndexOf(QLatin1Char('<'), after - 1));
             if (open.size() >= max_depth)
@@ -199,6 +257,8 @@ std::optional<Document> read_document(std::string_view text, std::vector<Problem
                 element.text.clear();
             }
             element.text += reader.text();
+            if (element.text.size() > max_element_characters)
+                return refuse(element.text_where, too_long_text());
         }
     }
     if (!root_done)

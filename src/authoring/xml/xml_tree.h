@@ -74,8 +74,20 @@ protected:
         problems_.push_back({ where.line, where.column, std::move(message), Severity::warning });
     }
 
+    // HTML's style sheets are dropped: one warning for the file, at the first.
+    void style_sheet_dropped(const Place& where)
+    {
+        if (style_sheet_warned_)
+            return;
+        style_sheet_warned_ = true;
+        warn(where,
+            "стиловете в HTML (<style>, <link>) се пропускат: тестът показва само текста, а файлове, "
+            "посочени в тях, не се отварят; ако нещо в тях е важно, напишете го в текста");
+    }
+
     std::vector<Problem>& problems_;
     const ImportOptions& options_;
+    bool style_sheet_warned_ = false;
 };
 
 // The file as a tree, or nothing after a refusal added to problems: the file
