@@ -213,6 +213,11 @@ EditorWindow::EditorWindow(QWidget* parent)
 
 EditorWindow::~EditorWindow()
 {
+    // Hidden while it is still an EditorWindow: the focus leaves its fields,
+    // and their handlers run, now rather than while QWidget's destructor
+    // closes the window, when this is no longer an EditorWindow.
+    hide();
+    disconnect(qApp, nullptr, this, nullptr);
     preview_.reset(); // the learner's windows go before the editor's widgets
     if (packaging_)
         packaging_->disconnect(this);
