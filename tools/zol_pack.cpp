@@ -14,6 +14,7 @@
 #include "authoring/handout/deb.h"
 #include "authoring/handout/open.h"
 #include "authoring/handout/pack.h"
+#include "authoring/handout/repo.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -132,6 +133,17 @@ int deb(const Arguments& given)
     return 0;
 }
 
+int repo(const Arguments& given)
+{
+    const std::vector<std::string> packages(given.files.begin() + 1, given.files.end());
+    if (!handout::write_repository(given.files[0], packages, std::cerr))
+        return 1;
+    std::cout << "Хранилището е готово: " << std::filesystem::absolute(given.files[0]).string() << '\n'
+              << "Ред за /etc/apt/sources.list.d/zol.list на всеки компютър:\n"
+              << "deb [trusted=yes] file:" << std::filesystem::absolute(given.files[0]).string() << " ./\n";
+    return 0;
+}
+
 struct Command {
     const char* name;
     std::size_t least_files;
@@ -145,6 +157,9 @@ const Command commands[] = {
         "check [--strict] [ВЪПРОС] ФАЙЛ      проверява теста; --strict: и предупрежденията спират" },
     { "deb", 1, 1, deb,
         "deb [ВЪПРОС] [-o ПАПКА] ФАЙЛ        прави пакета zol-ИМЕ_ВЕРСИЯ-1_amd64.deb на теста" },
+    { "repo", 2, 10000, repo,
+        "repo ПАПКА ПАКЕТ.deb...             слага пакетите в хранилище за apt в ПАПКА (добавя и заменя "
+        "версии)" },
     { "import", 2, 2, import,
         "import [ВЪПРОС] ФАЙЛ ИЗХОД.toml     записва теста като TOML, картините до него" },
     { "describe", 1, 1, describe,

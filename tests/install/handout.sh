@@ -11,7 +11,7 @@
 # 1; and each error is one Bulgarian line, a non-zero status and no file left.
 #   handout.sh ZOL_PACK SOURCE_DIR
 set -euo pipefail
-pack="$(realpath "$1")" root="$2"
+pack="$(realpath "$1")" root="$(realpath "$2")"
 runner="$(dirname "$pack")/lib/zol/zol-runner"
 source "$root/scripts/env.sh"
 work="$(mktemp -d)"

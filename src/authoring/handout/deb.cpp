@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -161,7 +162,8 @@ bool on_path(const std::string& program)
     return false;
 }
 
-int run_program(const std::vector<std::string>& arguments, std::string& output)
+int run_program(const std::vector<std::string>& arguments, std::string& output, bool with_errors,
+    const std::string& folder)
 {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0)
@@ -174,7 +176,14 @@ int run_program(const std::vector<std::string>& arguments, std::string& output)
     }
     if (child == 0) {
         ::dup2(pipe_ends[1], STDOUT_FILENO);
-        ::dup2(pipe_ends[1], STDERR_FILENO);
+        if (with_errors) {
+            ::dup2(pipe_ends[1], STDERR_FILENO);
+        } else if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0)
+            ::_exit(127);
         ::close(pipe_ends[0]);
         ::close(pipe_ends[1]);
         std::vector<char*> argv;

@@ -42,9 +42,11 @@ std::optional<std::filesystem::path> write_deb(const Checked& test, const std::s
     const Installation& from, const std::filesystem::path& folder, const std::string& version,
     std::ostream& messages);
 
-// Runs a program found on the PATH with these arguments, standard output and
-// error into output; its exit status, or -1 when it could not start.
-int run_program(const std::vector<std::string>& arguments, std::string& output);
+// Runs a program found on the PATH with these arguments (in folder, when
+// given), its standard output and, with_errors, its standard error into
+// output; its exit status, or -1 when it could not start.
+int run_program(const std::vector<std::string>& arguments, std::string& output, bool with_errors = true,
+    const std::string& folder = {});
 
 // Whether a program of that name is on the PATH.
 bool on_path(const std::string& program);
