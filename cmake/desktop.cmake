@@ -320,7 +320,10 @@ foreach(size ${ZOL_ICON_SIZES})
   list(APPEND zol_handout_icons "${icon}")
 endforeach()
 add_custom_target(zol_handout_files ALL DEPENDS "${ZOL_SHARE_DIR}/templates/control.in" ${zol_handout_icons})
-add_dependencies(zol_pack zol_handout_files zol_runner)
+# A test's own build (scripts/run FILE) makes neither by default.
+if(ZOL_TEST_FILE)
+  set_target_properties(zol_runner zol_handout_files PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 
 # `zol` installs zol-pack, the runner and the templates; a test's package
 # none of them.

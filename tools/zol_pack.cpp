@@ -129,7 +129,8 @@ int deb(const Arguments& given)
     if (!written)
         return 1;
     std::cout << "Пакетът е готов: " << written->string() << '\n'
-              << "Инсталиране: sudo apt install " << std::filesystem::absolute(*written).string() << '\n';
+              << "Инсталиране: sudo apt install "
+              << std::filesystem::absolute(*written).lexically_normal().string() << '\n';
     return 0;
 }
 

@@ -26,6 +26,11 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; echo "(transcript: $transcript)"; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || skip "a chroot needs root"
+# Its mounts (the overlay, /proc, /dev, /dev/pts) in a mount namespace of its
+# own: none reaches the machine's, and all go when the test ends.
+if [ -z "${ZOL_CLEAN_SYSTEM_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+  ZOL_CLEAN_SYSTEM_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+fi
 command -v debootstrap >/dev/null || skip "debootstrap is not installed (scripts/setup installs it)"
 
 # The clean system, made once: a minimal bookworm with apt.
@@ -65,6 +70,7 @@ else
 fi
 mount -t proc proc "$system/proc" && mounts+=("$system/proc")
 mount --bind /dev "$system/dev" && mounts+=("$system/dev")
+mount -t devpts -o newinstance devpts "$system/dev/pts" 2>/dev/null && mounts+=("$system/dev/pts")
 mount -t tmpfs tmpfs "$system/tmp" && mounts+=("$system/tmp")
 cp -L /etc/resolv.conf "$system/etc/resolv.conf"
 
@@ -102,9 +108,10 @@ in_system "dpkg -L zol-lica-na-figuri | sort" >"$work/files" || fail "dpkg -L"
 
 # The program on an X server inside the system: its window shows the test.
 in_system "apt-get install -y -q --no-install-recommends xvfb xdotool" >/dev/null || fail "apt installs Xvfb"
-in_system 'Xvfb :7 -nolisten tcp >/dev/null 2>&1 & sleep 2
-  DISPLAY=:7 DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/none zol-lica-na-figuri >/tmp/run.log 2>&1 &
-  DISPLAY=:7 timeout 20 xdotool search --sync --onlyvisible --name "лица на фигури" getwindowname
+in_system 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display 2>/dev/null & for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat /tmp/display)" DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/none
+  zol-lica-na-figuri >/tmp/run.log 2>&1 &
+  timeout 20 xdotool search --sync --onlyvisible --name "лица на фигури" getwindowname
   status=$?; kill %2 %1; exit $status' | grep -q 'ZOL по математика - лица на фигури' \
   || { cat "$system/tmp/run.log"; fail "the program did not show the test"; }
 
@@ -126,7 +133,7 @@ in_system 'echo "deb [trusted=yes] file:/srv/zol ./" >/etc/apt/sources.list.d/zo
   || fail "apt-get update with the repository"
 in_system 'apt-get install -y -q --no-install-recommends zol-avtori-i-tvorbi zol-lica-na-figuri' >/dev/null \
   || fail "apt installs both tests by name"
-in_system 'zol-pack repo /srv/zol /home/uchitel/v2/zol-avtori-i-tvorbi_1.1-1_amd64.deb && apt-get update -q >/dev/null
-  && apt-get upgrade -y -q' || fail "apt upgrade"
+in_system 'zol-pack repo /srv/zol /home/uchitel/v2/zol-avtori-i-tvorbi_1.1-1_amd64.deb && apt-get update -q >/dev/null &&
+  apt-get upgrade -y -q' || fail "apt upgrade"
 in_system "dpkg-query -W -f='\${Version}' zol-avtori-i-tvorbi" | grep -qx '1.1-1' || fail "apt upgrade did not bring 1.1-1"
 echo "clean system: zol installed, no compiler, a test packed, installed, shown and purged; two tests from the school's repository, a new version through apt upgrade"

@@ -322,7 +322,7 @@ std::optional<fs::path> write_deb(const Checked& test, const std::string& given,
     if (!written)
         return refuse("файловете на пакета не могат да се запишат в /tmp: проверете мястото на диска");
 
-    const fs::path deb = folder / deb_file_name(name, test_version, from);
+    const fs::path deb = (folder / deb_file_name(name, test_version, from)).lexically_normal();
     const fs::path part = folder / ("." + deb.filename().string() + ".part-" + std::to_string(::getpid()));
     const int status = run_program(
         { "dpkg-deb", "--root-owner-group", "-Zgzip", "--build", tree.path.string(), part.string() }, output);
