@@ -108,18 +108,19 @@ in_system "dpkg -L zol-lica-na-figuri | sort" >"$work/files" || fail "dpkg -L"
 
 # The program on an X server inside the system: its window shows the test.
 in_system "apt-get install -y -q --no-install-recommends xvfb xdotool" >/dev/null || fail "apt installs Xvfb"
-in_system 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display 2>/dev/null & for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+in_system 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display >/dev/null 2>&1 & x=$!
+  for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
   export DISPLAY=":$(cat /tmp/display)" DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/none
-  zol-lica-na-figuri >/tmp/run.log 2>&1 &
+  zol-lica-na-figuri >/tmp/run.log 2>&1 & p=$!
   timeout 20 xdotool search --sync --onlyvisible --name "лица на фигури" getwindowname
-  status=$?; kill %2 %1; exit $status' | grep -q 'ZOL по математика - лица на фигури' \
+  status=$?; kill $p $x; exit $status' | grep 'ZOL по математика - лица на фигури' >/dev/null \
   || { cat "$system/tmp/run.log"; fail "the program did not show the test"; }
 
 in_system "apt-get purge -y -q zol-lica-na-figuri" >/dev/null || fail "apt purge"
-left="$(while read -r path; do
-  [ "$path" = "/." ] || [ -d "$system$path" ] || [ ! -e "$system$path" ] || echo "$path"
-done <"$work/files")"
-[ -z "$left" ] || fail "left behind after purge: $left"
+cp "$work/files" "$system/tmp/files"
+left="$(in_system 'n=0; while read -r path; do [ "$path" = "/." ] || [ -d "$path" ] || [ ! -e "$path" ] || echo "left: $path";
+  n=$((n + 1)); done </tmp/files; echo "$n paths of the package checked after purge"')"
+! grep -q '^left: ' <<<"$left" || fail "left behind after purge: $left"
 in_system "dpkg -s zol-lica-na-figuri 2>&1 | head -n1"
 
 # The school's repository: two tests by name from a file: source, then a new
@@ -135,5 +136,5 @@ in_system 'apt-get install -y -q --no-install-recommends zol-avtori-i-tvorbi zol
   || fail "apt installs both tests by name"
 in_system 'zol-pack repo /srv/zol /home/uchitel/v2/zol-avtori-i-tvorbi_1.1-1_amd64.deb && apt-get update -q >/dev/null &&
   apt-get upgrade -y -q' || fail "apt upgrade"
-in_system "dpkg-query -W -f='\${Version}' zol-avtori-i-tvorbi" | grep -qx '1.1-1' || fail "apt upgrade did not bring 1.1-1"
+in_system "dpkg-query -W -f='\${Version}' zol-avtori-i-tvorbi" | grep -x '1.1-1' >/dev/null || fail "apt upgrade did not bring 1.1-1"
 echo "clean system: zol installed, no compiler, a test packed, installed, shown and purged; two tests from the school's repository, a new version through apt upgrade"
