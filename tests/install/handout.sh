@@ -62,6 +62,30 @@ zcat "x/usr/share/doc/$program/changelog.Debian.gz" | head -n1 | grep -q "^$prog
 grep -q '^Files: translations/qtbase_bg.qm$' "x/usr/share/doc/$program/copyright" || fail "copyright"
 cmp -s <(head -c "$(stat -c %s "$runner")" "x/usr/bin/$program") "$runner" || fail "the program is not the runner"
 
+# The files zol-pack fills in are those a build of the same test configures
+# (scripts/run FILE's road), byte for byte: the example, and a title with
+# the characters each file spells in its own way.
+printf 'name = "znaci"\ntitle = "А & Б <В> \\"Г\\" \\\\Д - тест"\n[[pair]]\nleft = "а"\nright = "б"\n' >znaci.toml
+for source in "$root/examples/lica-na-figuri.toml" znaci.toml; do
+  { read -r name; read -r version; read -r menu; } <<<"$("$pack" describe "$source" 2>/dev/null)"
+  cmake -G Ninja -S "$root" -B configured -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF \
+    -DZOL_TEST_FILE="$(realpath "$source")" -DZOL_PACKAGE_NAME="$name" -DZOL_PACKAGE_VERSION="$version" \
+    -DZOL_MENU_NAME="$menu" >configure.log 2>&1 || fail "configuring $source: $(cat configure.log)"
+  rm -rf filled && mkdir filled
+  "$pack" deb -o filled "$source" >/dev/null 2>&1 || fail "zol-pack deb $source"
+  dpkg-deb -x filled/*.deb filled/x
+  id="bg.zol.zol_${name//-/_}" usr=filled/x/usr/share
+  for pair in "$id.desktop:$usr/applications/$id.desktop" "$id.metainfo.xml:$usr/metainfo/$id.metainfo.xml" \
+      "doc/copyright:$usr/doc/zol-$name/copyright" "doc/lintian-overrides:$usr/lintian/overrides/zol-$name"; do
+    cmp "configured/${pair%%:*}" "${pair#*:}" || fail "$source: ${pair#*:} differs from the build's"
+  done
+  cmp configured/zol-"$name".1 <(zcat "$usr/man/man1/zol-$name.1.gz") || fail "$source: the manual page differs"
+  cmp configured/doc/changelog.Debian <(zcat "$usr/doc/zol-$name/changelog.Debian.gz") || fail "$source: the changelog"
+  desktop-file-validate "$usr/applications/$id.desktop"
+  appstreamcli validate --no-net --explain "$usr/metainfo/$id.metainfo.xml" >/dev/null
+  rm -rf configured
+done
+
 # The programs on an X server: the test's window, or one message box that
 # Enter closes, and the status.
 start_xvfb
