@@ -239,11 +239,13 @@ std::optional<fs::path> write_deb(const Checked& test, const std::string& given,
     const fs::path templates = from.share / "templates";
 
     TemporaryFolder tree;
-    char pattern[] = "/tmp/zol-pack-XXXXXX";
-    if (const char* made = ::mkdtemp(pattern))
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::string pattern = (temporary / "zol-pack-XXXXXX").string();
+    if (const char* made = error ? nullptr : ::mkdtemp(pattern.data()))
         tree.path = made;
     else
-        return refuse("не може да се направи временна папка в /tmp: проверете мястото на диска");
+        return refuse("не може да се направи временна папка в " + in_quotes(temporary.string())
+            + ": проверете мястото на диска");
     fs::permissions(tree.path,
         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
             | fs::perms::others_exec,
@@ -320,7 +322,8 @@ std::optional<fs::path> write_deb(const Checked& test, const std::string& given,
         && write_bytes(tree.path / "DEBIAN/control",
             filled(*read_file(templates / "control.in"), control_values), file_mode);
     if (!written)
-        return refuse("файловете на пакета не могат да се запишат в /tmp: проверете мястото на диска");
+        return refuse("файловете на пакета не могат да се запишат в " + in_quotes(temporary.string())
+            + ": проверете мястото на диска");
 
     const fs::path deb = (folder / deb_file_name(name, test_version, from)).lexically_normal();
     const fs::path part = folder / ("." + deb.filename().string() + ".part-" + std::to_string(::getpid()));
