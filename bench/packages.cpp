@@ -98,7 +98,7 @@ tk::PresetKeys generated_sort_keys(int n)
     if (made_for_n.preset.empty()) {
         const collation::BulgarianCollation bulgarian;
         const auto package = generated_package(n);
-        // Each text once, in the package's order, as zol_pack writes them.
+        // Each text once, in the package's order, as zol-pack writes them.
         std::set<std::string> seen;
         for (const int side : { 0, 1 })
             for (int i = 0; i < package->Danni(side).ListCount(); ++i)

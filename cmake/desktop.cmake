@@ -13,7 +13,7 @@ include(GNUInstallDirs)
 # that names the desktop entry, the icon and the AppStream metadata (the
 # program hands it to the window system as its desktop file name).
 # scripts/package and scripts/run FILE set these from the test source
-# (`zol_pack describe`).
+# (`zol-pack describe`).
 set(ZOL_PACKAGE_NAME "" CACHE STRING
   "Short name of the compiled test's package and program (with ZOL_TEST_FILE)")
 set(ZOL_PACKAGE_VERSION "" CACHE STRING "Version of the compiled test's package (default 1.0)")
@@ -210,6 +210,9 @@ set(ZOL_EMBEDDED_PCRE "")
 foreach(program ${zol_programs})
   string(APPEND ZOL_EMBEDDED_PCRE "${ZOL_PROGRAM}: embedded-library pcre3 [usr/bin/${program}]\n")
 endforeach()
+if(ZOL_INSTALL_EDITOR)
+  string(APPEND ZOL_EMBEDDED_PCRE "${ZOL_PROGRAM}: embedded-library pcre3 [usr/lib/zol/zol-runner]\n")
+endif()
 string(STRIP "${ZOL_EMBEDDED_PCRE}" ZOL_EMBEDDED_PCRE)
 configure_file(data/lintian-overrides.in "${zol_doc}/lintian-overrides" @ONLY)
 install(FILES "${zol_doc}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
@@ -259,3 +262,84 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Qt's platform plug-in for a Wayland desktop; without it Qt falls back to X.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)
+
+# ---- What a test's package is made of, without a compiler ---------------------
+# zol-pack deb makes a test's package from the runner (lib/zol/zol-runner)
+# and these files under share/zol, which `zol` installs: the same templates
+# as above with the build's values filled in and each test's left as @NAME@
+# for zol-pack, the icon at every size, the Debian architecture, and the
+# control file with the runner's shared libraries as its Depends. The build
+# tree holds them in the same places, so zol-pack runs from it too.
+set(ZOL_SHARE_DIR "${CMAKE_BINARY_DIR}/share/zol")
+function(zol_handout_templates)
+  foreach(name ZOL_PROGRAM ZOL_APP_ID ZOL_VERSION ZOL_DEBIAN_VERSION ZOL_MENU_NAME_DESKTOP ZOL_PROGRAM_ROFF
+      ZOL_PROGRAM_UPPER ZOL_PACKAGE_NAME ZOL_MENU_NAME ZOL_INSTALLED_SIZE)
+    set(${name} "@${name}@")
+  endforeach()
+  set(ZOL_NAME_EN "@ZOL_MENU_NAME_XML@")
+  set(ZOL_NAME_BG "@ZOL_MENU_NAME_XML@")
+  set(ZOL_TEST_EN "This package carries one test: @ZOL_MENU_NAME_XML@.")
+  set(ZOL_TEST_BG "Този пакет съдържа теста „@ZOL_MENU_NAME_XML@“.")
+  set(ZOL_TEST_ROFF "This program carries the test\n.IR \"@ZOL_MENU_NAME_ROFF@\" .")
+  set(ZOL_SCREENSHOTS "")
+  set(ZOL_KEYWORDS "тест;релация;съпоставяне;обучение;")
+  set(ZOL_CHANGELOG_ENTRY "The test of this package as a program of its own.")
+  set(ZOL_EMBEDDED_PCRE "@ZOL_PROGRAM@: embedded-library pcre3 [usr/bin/@ZOL_PROGRAM@]")
+  foreach(template zol.desktop.in zol.metainfo.xml.in zol.1.in copyright.in changelog.Debian.in
+      lintian-overrides.in)
+    configure_file("${PROJECT_SOURCE_DIR}/data/${template}" "${ZOL_SHARE_DIR}/templates/${template}" @ONLY)
+  endforeach()
+  # The control file waits for the runner's Depends (below).
+  set(ZOL_RUNNER_DEPENDS "@ZOL_RUNNER_DEPENDS@")
+  set(ZOL_ARCHITECTURE "@ZOL_ARCHITECTURE@")
+  configure_file("${PROJECT_SOURCE_DIR}/data/test-control.in" "${CMAKE_BINARY_DIR}/test-control.in" @ONLY)
+endfunction()
+zol_handout_templates()
+
+find_program(ZOL_DPKG dpkg)
+set(zol_architecture amd64)
+if(ZOL_DPKG)
+  execute_process(COMMAND "${ZOL_DPKG}" --print-architecture OUTPUT_VARIABLE zol_architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+file(WRITE "${ZOL_SHARE_DIR}/architecture" "${zol_architecture}\n")
+add_custom_command(OUTPUT "${ZOL_SHARE_DIR}/templates/control.in"
+  COMMAND "${CMAKE_COMMAND}" -DRUNNER=$<TARGET_FILE:zol_runner> -DARCHITECTURE=${zol_architecture}
+    -DTEMPLATE=${CMAKE_BINARY_DIR}/test-control.in -DOUTPUT=${ZOL_SHARE_DIR}/templates/control.in
+    -P "${PROJECT_SOURCE_DIR}/cmake/runner_depends.cmake"
+  DEPENDS zol_runner "${CMAKE_BINARY_DIR}/test-control.in" "${PROJECT_SOURCE_DIR}/cmake/runner_depends.cmake"
+  COMMENT "The Depends of a test's package: the runner's shared libraries"
+  VERBATIM)
+set(zol_handout_icons)
+foreach(size ${ZOL_ICON_SIZES})
+  set(icon "${ZOL_SHARE_DIR}/icons/${size}x${size}.png")
+  add_custom_command(OUTPUT "${icon}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZOL_SHARE_DIR}/icons"
+    COMMAND zol_render_icon ${size} "${icon}"
+    DEPENDS zol_render_icon VERBATIM)
+  list(APPEND zol_handout_icons "${icon}")
+endforeach()
+add_custom_target(zol_handout_files ALL DEPENDS "${ZOL_SHARE_DIR}/templates/control.in" ${zol_handout_icons})
+# A test's own build (scripts/run FILE) makes neither by default.
+if(ZOL_TEST_FILE)
+  set_target_properties(zol_runner zol_handout_files PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
+
+# `zol` installs zol-pack, the runner and the templates; a test's package
+# none of them.
+if(ZOL_INSTALL_EDITOR)
+  install(TARGETS zol_pack RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  # lib/zol, not the multiarch library folder: zol-pack finds it as ../lib/zol.
+  install(TARGETS zol_runner RUNTIME DESTINATION lib/zol)
+  install(DIRECTORY "${ZOL_SHARE_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/zol")
+  foreach(path "${CMAKE_INSTALL_BINDIR}/zol-pack" lib/zol/zol-runner)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\" COMMAND_ERROR_IS_FATAL ANY)")
+  endforeach()
+  configure_file(data/zol-pack.1.in "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1" @ONLY)
+  add_custom_command(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz"
+    COMMAND gzip -9nc "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1" > "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz"
+    DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1")
+  add_custom_target(zol_pack_man_page ALL DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endif()

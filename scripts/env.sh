@@ -82,7 +82,7 @@ use_test_preset() {
   done <<<"$settings"
 }
 
-# Builds the checker zol_pack in build/release (the built-in test's build,
+# Builds the teacher's command zol-pack in build/release (the built-in test's build,
 # never given a test source), quietly unless the build fails.
 build_checker() {
   local log
@@ -125,7 +125,7 @@ parse_test_arguments() {
 }
 
 # prepare_test FILE [--package] [OPTIONS...]: checks the test source (any
-# format; OPTIONS as zol_pack takes them) and configures the build of its
+# format; OPTIONS as zol-pack takes them) and configures the build of its
 # program in test_build, named test_program.
 prepare_test() {
   local file="$1" mode="" description name version menu stem
@@ -135,7 +135,7 @@ prepare_test() {
     shift
   fi
   build_checker
-  description="$("$root/build/release/zol_pack" describe $mode "$@" "$file")" || return 1
+  description="$("$root/build/release/zol-pack" describe $mode "$@" "$file")" || return 1
   { read -r name; read -r version; read -r menu; } <<<"$description"
   if [ -n "$name" ]; then
     test_build="$root/build/test-$name"

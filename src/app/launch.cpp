@@ -9,24 +9,42 @@
 #include "run/zol.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <vector>
 
 namespace app {
 
-int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
-{
+namespace {
+
     // The program takes no command line: Qt is handed the program's name alone,
     // so none of its own options (-reverse, -style, -platform ...) reach it.
-    char program_name[] = ZOL_PROGRAM;
-    int qt_argc = 1;
-    char* qt_argv[] = { argc > 0 && argv[0] ? argv[0] : program_name, nullptr };
-    QApplication qt_application(qt_argc, qt_argv);
+    struct QtArguments {
+        QtArguments(int argc, char* argv[], const std::string& program)
+            : name(program.begin(), program.end())
+        {
+            name.push_back('\0');
+            argv_[0] = argc > 0 && argv[0] ? argv[0] : name.data();
+        }
+        std::vector<char> name;
+        int argc_ = 1;
+        char* argv_[2] = { nullptr, nullptr };
+    };
+
+} // namespace
+
+int run_program(int argc, char* argv[], const Identity& identity,
+    std::shared_ptr<const content::Package> package, tk::PresetKeys keys, const BeforeLoop& before_loop)
+{
+    QtArguments arguments(argc, argv, identity.program);
+    QApplication qt_application(arguments.argc_, arguments.argv_);
     // The id matches the desktop entry and the name its StartupWMClass, so the
     // window system pairs the window with it.
-    QApplication::setApplicationName(QStringLiteral(ZOL_PROGRAM));
-    QApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
+    QApplication::setApplicationName(QString::fromStdString(identity.program));
+    QApplication::setApplicationVersion(QString::fromStdString(identity.version));
+    QApplication::setDesktopFileName(QString::fromStdString(identity.app_id));
 
-    Runtime runtime;
+    Runtime runtime(std::move(package), keys);
     const run::ZOL& window = runtime.start();
     if (before_loop)
         before_loop(qt_application, runtime.application(), runtime.binding().view_of(window));
@@ -35,6 +53,16 @@ int run_program(int argc, char* argv[], const BeforeLoop& before_loop)
     // later turn of an event loop that will not come.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
+}
+
+int refuse_to_start(int argc, char* argv[], const std::string& message)
+{
+    QtArguments arguments(argc, argv, "zol");
+    QApplication qt_application(arguments.argc_, arguments.argv_);
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("ZOL"), QString::fromStdString(message), QMessageBox::Ok);
+    box.exec();
+    return 1;
 }
 
 } // namespace app

@@ -5,7 +5,6 @@
 
 #include "app/runtime.h"
 
-#include "content/compiled_package.h"
 #include "toolkit/qt/style.h"
 
 #include <QApplication>
@@ -18,11 +17,6 @@ Runtime::ProgramStyle::ProgramStyle()
     // after each change) keeps the style the first one set.
     if (!tk::qt::is_program_style(QApplication::style()))
         QApplication::setStyle(tk::qt::program_style());
-}
-
-Runtime::Runtime()
-    : Runtime(content::compiled_package(), content::compiled_sort_keys())
-{
 }
 
 Runtime::Runtime(std::shared_ptr<const content::Package> package, tk::PresetKeys keys)

@@ -4,7 +4,7 @@
 // Room: the test content (src/content).
 //
 // The test compiled into the program: the built-in test, or the test file the
-// build was given (made into source code by zol_pack at build time).
+// build was given (packed by zol-pack at build time).
 #pragma once
 
 #include "content/package.h"

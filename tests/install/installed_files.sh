@@ -32,6 +32,21 @@ share/metainfo/$id.metainfo.xml"
     expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/$id.png"
   done
 done
+# The built-in test's package, with the editor, also carries the teacher's
+# command, the runner and what a test's package is made of.
+if [[ " $* " == *" zol-editor "* ]]; then
+  expected+="
+bin/zol-pack
+lib/zol/zol-runner
+share/man/man1/zol-pack.1.gz
+share/zol/architecture"
+  for template in changelog.Debian copyright control lintian-overrides zol.1 zol.desktop zol.metainfo.xml; do
+    expected+=$'\n'"share/zol/templates/$template.in"
+  done
+  for size in 16 32 48 64 128 256; do
+    expected+=$'\n'"share/zol/icons/${size}x${size}.png"
+  done
+fi
 actual="$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)"
 if [ "$actual" != "$(sort <<<"$expected")" ]; then
   echo "installed files differ from the expected list:"
@@ -59,4 +74,13 @@ for ((k = 0; k < ${#pairs[@]}; k += 2)); do
   warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/$program.1.gz" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || { echo "manual page $program.1: $warnings"; exit 1; }
 done
+if [ -e "$prefix/bin/zol-pack" ]; then
+  warnings="$(man --warnings -E UTF-8 -l "$prefix/share/man/man1/zol-pack.1.gz" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || { echo "manual page zol-pack.1: $warnings"; exit 1; }
+  # The installed zol-pack finds the installed runner and templates.
+  help="$("$prefix/bin/zol-pack" --help)"
+  grep -q 'компилатор, CMake' <<<"$help" || { echo "zol-pack --help: $help"; exit 1; }
+  "$prefix/bin/zol-pack" deb -o "$prefix" "$(dirname "$0")/../../examples/avtori-i-tvorbi.toml" >/dev/null \
+    || { echo "the installed zol-pack made no package"; exit 1; }
+fi
 echo "installed and valid: ${pairs[*]}"

@@ -4,9 +4,10 @@
 #
 # Room: the tests (tests).
 #
-# Two example tests packed as a teacher packs them (scripts/package FILE),
+# Two example tests packed as a teacher packs them (scripts/package FILE:
+# zol-pack deb over the release build's runner, no compiler run for a test),
 # and the built-in test's package from the build: no file is shared between
-# them, the editor is in `zol` alone and was not even compiled for the tests,
+# them, the editor is in `zol` alone and no test's build made it,
 # each desktop entry and metadata validates, and (as root, when none of them
 # is installed yet) all three install side by side, their programs and the
 # editor start, and they purge without leaving a file behind.

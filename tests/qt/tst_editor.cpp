@@ -19,11 +19,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
@@ -962,6 +964,58 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QVERIFY2(QApplication::focusWidget()->objectName().startsWith(field),
             qPrintable(QApplication::focusWidget()->objectName()));
+    }
+
+    // "Пакет" with the zol-pack beside the program, as the installed editor
+    // has it: the dialog proposes the package's own name in the test's
+    // folder, the package goes where the teacher chose, under the name she
+    // gave, and the message says where; a cancelled dialog makes nothing.
+    void thePackageGoesWhereTheTeacherSaysAndTheEditorSaysWhere()
+    {
+        const QString beside
+            = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
+        QFile::remove(beside);
+        QVERIFY(QFile::link(QStringLiteral(ZOL_PACK), beside));
+        const QDir test_folder(folder.filePath(QStringLiteral("test")));
+        QVERIFY(QDir().mkpath(test_folder.filePath(QStringLiteral("pictures"))));
+        const QDir examples(example("examples/pictures"));
+        for (const QString& picture : examples.entryList(QDir::Files))
+            QVERIFY(QFile::copy(examples.filePath(picture), test_folder.filePath("pictures/" + picture)));
+        const QString source = test_folder.filePath(QStringLiteral("lica-na-figuri.toml"));
+        QVERIFY(QFile::copy(example("examples/lica-na-figuri.toml"), source));
+        QVERIFY(editor->open_file(source));
+
+        QString proposed;
+        editor->set_ask_where([&proposed](const QString& offered) {
+            proposed = offered;
+            return QString();
+        });
+        editor->package();
+        // The test had no name: it took the one its title proposes.
+        QCOMPARE(form().name, std::string("po-matematika-litsa-na-figuri"));
+        QCOMPARE(proposed,
+            test_folder.filePath(QStringLiteral("zol-po-matematika-litsa-na-figuri_1.0-1_amd64.deb")));
+        QVERIFY(!QFile::exists(proposed));
+
+        const QString chosen = folder.filePath(QStringLiteral("izdadeni/figuri.deb"));
+        QVERIFY(QDir().mkpath(QFileInfo(chosen).path()));
+        editor->set_ask_where([&chosen](const QString&) { return chosen; });
+        QString said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        poll.start(50);
+        editor->package();
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        QVERIFY2(said.contains(chosen), qPrintable(said));
+        QVERIFY(QFile::exists(chosen));
+        QCOMPARE(QDir(QFileInfo(chosen).path()).entryList(QDir::Files),
+            QStringList { QStringLiteral("figuri.deb") });
+        QFile::remove(beside);
     }
 };
 

@@ -3,7 +3,7 @@
 //
 // Room: the test content (src/content).
 //
-// The program with a test source: the package zol_pack made of it, linked in
+// The program with a test source: the package zol-pack made of it, linked in
 // as bytes (zol_package_bytes to zol_package_end) and unpacked once, at the
 // first reference.
 #include "content/packed.h"

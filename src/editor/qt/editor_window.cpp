@@ -4,6 +4,7 @@
 // Room: editor (src/editor/qt).
 #include "editor/qt/editor_window.h"
 
+#include "authoring/handout/deb.h"
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
@@ -816,42 +817,62 @@ void EditorWindow::package()
     }
     if ((file_.isEmpty() || isWindowModified()) && !save())
         return;
-    const QString root = QStringLiteral(ZOL_SOURCE_DIR);
-    const QString script = QDir(root).filePath(QStringLiteral("scripts/package"));
-    if (!QFileInfo(script).isExecutable()) {
-        QMessageBox::information(this, QStringLiteral("Пакет"),
-            QStringLiteral(
-                "Пакетът се прави в папката на проекта ZOL с командата\n\n    scripts/package %1\n\n"
-                "Тук тя не е намерена (търсена е %2).")
-                .arg(file_, script));
+    // zol-pack stands beside the editor, installed or in the build.
+    const QString pack = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
+    if (!QFileInfo(pack).isExecutable()) {
+        QMessageBox::warning(this, QStringLiteral("Пакет"),
+            QStringLiteral("Командата zol-pack, която прави пакета, не е намерена до редактора (%1): "
+                           "инсталирайте пакета zol отново.")
+                .arg(pack));
         return;
     }
+    const QFileInfo test(file_);
+    std::string name = form_.name;
+    if (name.empty() && authoring::is_package_name(test.completeBaseName().toStdString()))
+        name = test.completeBaseName().toStdString();
+    const auto from
+        = authoring::handout::installation_beside(QCoreApplication::applicationFilePath().toStdString());
+    const QString proposed
+        = test.dir().filePath(qstr(authoring::handout::deb_file_name(name, form_.version, from)));
+    const QString chosen = ask_where_
+        ? ask_where_(proposed)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише пакетът"), proposed,
+            QStringLiteral("Пакет на Debian (*.deb)"));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo target(chosen);
+    const QString written = target.dir().filePath(QFileInfo(proposed).fileName());
     packaging_ = new QProcess(this);
-    packaging_->setWorkingDirectory(root);
     packaging_->setProcessChannelMode(QProcess::MergedChannels);
-    statusBar()->showMessage(QStringLiteral("Пакетът се прави… (първия път това трае няколко минути)"));
-    connect(packaging_, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
-        const QString output = QString::fromUtf8(packaging_->readAll());
-        packaging_->deleteLater();
-        packaging_ = nullptr;
-        statusBar()->clearMessage();
-        QStringList ready;
-        for (const QString& line : output.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Пакетът е готов: "))
-                || line.startsWith(QStringLiteral("Инсталиране: ")))
-                ready << line;
-        if (how == QProcess::NormalExit && status == 0 && !ready.isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Пакет"), ready.join(QLatin1Char('\n')));
-            return;
-        }
-        QStringList last = output.trimmed().split(QLatin1Char('\n'));
-        if (last.size() > 20)
-            last = last.mid(last.size() - 20);
-        QMessageBox::warning(this, QStringLiteral("Пакет"),
-            QStringLiteral("Пакетът не можа да се направи. Последните съобщения:\n\n")
-                + last.join(QLatin1Char('\n')));
-    });
-    packaging_->start(script, { file_ });
+    statusBar()->showMessage(QStringLiteral("Пакетът се прави…"));
+    connect(
+        packaging_, &QProcess::finished, this, [this, written, target](int status, QProcess::ExitStatus how) {
+            const QString output = QString::fromUtf8(packaging_->readAll()).trimmed();
+            packaging_->deleteLater();
+            packaging_ = nullptr;
+            statusBar()->clearMessage();
+            QString where = written;
+            // zol-pack names the package itself; another name chosen in the dialog is given after.
+            if (how == QProcess::NormalExit && status == 0
+                && target.absoluteFilePath() != QFileInfo(written).absoluteFilePath()) {
+                QFile::remove(target.absoluteFilePath());
+                if (QFile::rename(written, target.absoluteFilePath()))
+                    where = target.absoluteFilePath();
+            }
+            if (how == QProcess::NormalExit && status == 0) {
+                QMessageBox::information(this, QStringLiteral("Пакет"),
+                    QStringLiteral(
+                        "Пакетът е записан в %1\n\nИнсталиране на този компютър:\n    sudo apt install %1")
+                        .arg(QFileInfo(where).absoluteFilePath()));
+                return;
+            }
+            QStringList last = output.split(QLatin1Char('\n'));
+            if (last.size() > 20)
+                last = last.mid(last.size() - 20);
+            QMessageBox::warning(this, QStringLiteral("Пакет"),
+                QStringLiteral("Пакетът не можа да се направи:\n\n") + last.join(QLatin1Char('\n')));
+        });
+    packaging_->start(pack, { QStringLiteral("deb"), QStringLiteral("-o"), target.absolutePath(), file_ });
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

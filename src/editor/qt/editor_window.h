@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,14 @@ public:
     // Selects the part of the form a message is about.
     void select(const Cell& cell);
 
+    // "Пакет": makes the test's Debian package with the zol-pack beside the
+    // editor's program, where ask_where says (by default a save dialog that
+    // proposes the package's own name in the test's folder; an empty answer
+    // cancels), and says where it went.
+    void package();
+    using AskWhere = std::function<QString(const QString& proposed)>;
+    void set_ask_where(AskWhere ask_where) { ask_where_ = std::move(ask_where); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The undo keys in a field are the window's.
@@ -99,7 +108,6 @@ private:
     bool save();
     bool save_as();
     void open();
-    void package();
     // The name proposed from the title while the name field is empty.
     void show_proposed_name();
     // The preview beside the editor, within the screen.
@@ -130,6 +138,7 @@ private:
     std::unique_ptr<Preview> preview_; // a window of its own, in the learner's fonts and colours
     QTimer* refresh_timer_;
     QProcess* packaging_ = nullptr;
+    AskWhere ask_where_;
 };
 
 } // namespace editor::qt

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the teacher's side (src/authoring/handout).
+//
+// What zol-pack writes from a checked test: the package's bytes the program
+// carries (sort keys made with ICU, so that the program need not load ICU's
+// collation data to sort), the build's sort keys of the built-in test as C++
+// source, and an imported source as TOML with its pictures beside it. Each
+// file is written whole or not at all.
+#pragma once
+
+#include "authoring/handout/open.h"
+#include "content/package.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace authoring::handout {
+
+// The package's bytes (content::pack), with the sort keys of its expressions.
+std::string package_bytes(const content::Content& content);
+
+// compiled_sort_keys() of the built-in test, as C++ source.
+void write_builtin_keys(std::ostream& out);
+
+// Make's dependency rule for output: the source and the picture files it read.
+void write_dependencies(
+    const std::string& depfile, const std::string& output, const std::string& file, const Checked& test);
+
+// Writes an imported source as OUT.toml, its pictures (copied, or written
+// from the bytes the source carries) into the folder OUT-pictures beside it.
+bool write_import(const Checked& test, const std::string& output, std::ostream& messages);
+
+// Writes output under a temporary name in its folder and renames it when
+// whole: a failed write (a full disk, a folder without the right to write)
+// leaves nothing behind and says so on messages.
+bool write_whole(
+    const std::string& output, const std::function<void(std::ostream&)>& write, std::ostream& messages);
+
+} // namespace authoring::handout
