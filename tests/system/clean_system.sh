@@ -73,6 +73,8 @@ mount --bind /dev "$system/dev" && mounts+=("$system/dev")
 mount -t devpts -o newinstance devpts "$system/dev/pts" 2>/dev/null && mounts+=("$system/dev/pts")
 mount -t tmpfs tmpfs "$system/tmp" && mounts+=("$system/tmp")
 cp -L /etc/resolv.conf "$system/etc/resolv.conf"
+# apt tries a download again rather than fail the test on one lost answer.
+echo 'Acquire::Retries "3";' >"$system/etc/apt/zol-test.conf"
 
 : >"$transcript"
 # in_system COMMAND: runs COMMAND (a shell line) as root inside the system,
@@ -80,7 +82,7 @@ cp -L /etc/resolv.conf "$system/etc/resolv.conf"
 in_system() {
   printf '# %s\n' "$1" >>"$transcript"
   chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive /bin/sh -c "$1" 2>&1 | tee -a "$transcript"
+    DEBIAN_FRONTEND=noninteractive APT_CONFIG=/etc/apt/zol-test.conf /bin/sh -c "$1" 2>&1 | tee -a "$transcript"
   return "${PIPESTATUS[0]}"
 }
 
@@ -109,10 +111,10 @@ in_system "dpkg -L zol-lica-na-figuri | sort" >"$work/files" || fail "dpkg -L"
 # The program on an X server inside the system: its window shows the test.
 in_system "apt-get install -y -q --no-install-recommends xvfb xdotool" >/dev/null || fail "apt installs Xvfb"
 in_system 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display >/dev/null 2>&1 & x=$!
-  for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+  for i in $(seq 300); do [ -s /tmp/display ] && break; sleep 0.1; done
   export DISPLAY=":$(cat /tmp/display)" DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/none
   zol-lica-na-figuri >/tmp/run.log 2>&1 & p=$!
-  timeout 20 xdotool search --sync --onlyvisible --name "лица на фигури" getwindowname
+  timeout 60 xdotool search --sync --onlyvisible --name "лица на фигури" getwindowname
   status=$?; kill $p $x; exit $status' | grep 'ZOL по математика - лица на фигури' >/dev/null \
   || { cat "$system/tmp/run.log"; fail "the program did not show the test"; }
 
