@@ -155,7 +155,7 @@ std::optional<Draft> read_draft(Format format, std::string_view text, std::vecto
     case Format::moodle_xml:
     case Format::qti:
         if (!read_xml) {
-            problems.push_back({ 1, 1, "този файл е XML, а тук XML не се чете: използвайте zol_pack" });
+            problems.push_back({ 1, 1, "този файл е XML, а тук XML не се чете: използвайте zol-pack" });
             return std::nullopt;
         }
         // The readers take the title given in place of the question's own.
