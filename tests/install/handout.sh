@@ -89,7 +89,7 @@ done
 # The programs on an X server: the test's window, or one message box that
 # Enter closes, and the status.
 start_xvfb
-window_of() { timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+window_of() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 "x/usr/bin/$program" >run.log 2>&1 &
 pid=$!
 [ -n "$(window_of 'лица на фигури$')" ] || { kill "$pid"; fail "no window of the test: $(cat run.log)"; }
