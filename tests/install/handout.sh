@@ -87,8 +87,10 @@ for source in "$root/examples/lica-na-figuri.toml" znaci.toml; do
 done
 
 # The programs on an X server: the test's window, or one message box that
-# Enter closes, and the status.
+# Enter closes, and the status. The tests' own platform (offscreen) shows
+# no window there.
 start_xvfb
+export QT_QPA_PLATFORM=xcb
 window_of() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 "x/usr/bin/$program" >run.log 2>&1 &
 pid=$!
