@@ -258,7 +258,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZOL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The designed layout is measured in these fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# zol-pack repo indexes a school's repository with apt-ftparchive.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, apt-utils")
 # Qt's platform plug-in for a Wayland desktop; without it Qt falls back to X.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

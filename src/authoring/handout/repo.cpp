@@ -9,10 +9,6 @@
 #include "authoring/handout/pack.h"
 #include "authoring/problem.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
-
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <unistd.h>
@@ -22,14 +18,6 @@ namespace authoring::handout {
 namespace fs = std::filesystem;
 
 namespace {
-
-    std::string digest(std::string_view bytes, QCryptographicHash::Algorithm algorithm)
-    {
-        return QCryptographicHash::hash(
-            QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), algorithm)
-            .toHex()
-            .toStdString();
-    }
 
     // A field of a package's control data; empty when it has none.
     std::string field(const std::string& control, const std::string& name)
@@ -82,51 +70,36 @@ bool write_repository(
                 + ": пакетът не може да се запише: проверете мястото на диска и правата");
         }
     }
-    // The index of every package in pool/, in the order of their file names:
-    // each one's control data with its file, size and sums, as apt reads it.
-    std::map<std::string, fs::path> pool;
-    for (const auto& entry : fs::directory_iterator(folder / "pool", error))
-        if (entry.path().extension() == ".deb" && !entry.path().filename().string().starts_with("."))
-            pool[entry.path().filename().string()] = entry.path();
+    // The index of every package in pool/ and the Release file apt checks it
+    // against, by Debian's own archive tool.
     std::string index;
-    for (const auto& [name, path] : pool) {
-        std::string control;
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (run_program({ "dpkg-deb", "--field", path.string() }, control, false) != 0 || !in)
-            return refuse(
-                in_quotes(path.string()) + ": пакетът в хранилището не се чете: махнете го от pool/");
-        while (!control.empty() && control.back() == '\n')
-            control.pop_back();
-        index += control + "\nFilename: pool/" + name + "\nSize: " + std::to_string(bytes.view().size())
-            + "\nMD5sum: " + digest(bytes.view(), QCryptographicHash::Md5)
-            + "\nSHA256: " + digest(bytes.view(), QCryptographicHash::Sha256) + "\n\n";
-    }
+    if (run_program({ "apt-ftparchive", "packages", "pool" }, index, false, folder.string()) != 0)
+        return refuse(in_quotes((folder / "pool").string())
+            + ": пакетите в хранилището не се четат (apt-ftparchive, пакетът apt-utils): махнете от pool/ "
+              "файловете, които не са пакети");
     if (!write_whole((folder / "Packages").string(), [&](std::ostream& out) { out << index; }, messages))
         return false;
     std::string output;
     if (run_program({ "gzip", "-9nkf", (folder / "Packages").string() }, output) != 0)
         return refuse(in_quotes((folder / "Packages.gz").string())
             + ": не може да се запише: проверете мястото на диска");
-    std::ifstream gz_in(folder / "Packages.gz", std::ios::binary);
-    std::ostringstream gz;
-    gz << gz_in.rdbuf();
-    // Release: what apt checks the index against.
-    std::string release = "Origin: ZOL\nLabel: ZOL\nDate: "
-        + QDateTime::currentDateTimeUtc()
-              .toString(QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'UTC'"))
-              .toStdString()
-        + "\n";
-    const std::pair<const char*, QCryptographicHash::Algorithm> sums[]
-        = { { "MD5Sum", QCryptographicHash::Md5 }, { "SHA256", QCryptographicHash::Sha256 } };
-    for (const auto& [title, algorithm] : sums) {
-        release += std::string(title) + ":\n";
-        for (const auto& [file, text] :
-            { std::pair<std::string, std::string_view> { "Packages", index }, { "Packages.gz", gz.view() } })
-            release += " " + digest(text, algorithm) + " " + std::to_string(text.size()) + " " + file + "\n";
+    // The tool sums every Release* file it finds: the old one steps aside
+    // while the new one is made.
+    const fs::path release = folder / "Release";
+    const fs::path old_release = folder / ".Release.old";
+    fs::rename(release, old_release, error);
+    std::string release_text;
+    const int status = run_program({ "apt-ftparchive", "-o", "APT::FTPArchive::Release::Origin=ZOL", "-o",
+                                       "APT::FTPArchive::Release::Label=ZOL", "release", "." },
+        release_text, false, folder.string());
+    if (status != 0 || release_text.find("Packages.gz") == std::string::npos) {
+        fs::rename(old_release, release, error);
+        return refuse(in_quotes(release.string()) + ": не може да се запише: проверете мястото на диска");
     }
-    return write_whole((folder / "Release").string(), [&](std::ostream& out) { out << release; }, messages);
+    const bool written = write_whole(
+        release.string(), [&](std::ostream& out) { out << release_text; }, messages);
+    fs::remove(old_release, error);
+    return written;
 }
 
 } // namespace authoring::handout

@@ -4,9 +4,8 @@
 // Room: the teacher's side (src/authoring/handout).
 //
 // A school's apt repository of its tests: a folder with the packages in
-// pool/ and, beside it, the index apt reads (Packages, Packages.gz, Release):
-// each package's control data as dpkg-deb reads it, with its file, size and
-// sums. Each computer adds it with one line, e.g.
+// pool/ and, beside it, the index apt reads (Packages, Packages.gz, Release),
+// written by apt-ftparchive. Each computer adds it with one line, e.g.
 //   deb [trusted=yes] file:/srv/zol ./
 // A second call adds packages, new versions beside the old (apt takes the
 // highest), a package of a name and version already there replaced.
