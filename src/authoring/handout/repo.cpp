@@ -96,10 +96,13 @@ bool write_repository(
         fs::rename(old_release, release, error);
         return refuse(in_quotes(release.string()) + ": не може да се запише: проверете мястото на диска");
     }
-    const bool written = write_whole(
-        release.string(), [&](std::ostream& out) { out << release_text; }, messages);
+    if (!write_whole(
+            release.string(), [&](std::ostream& out) { out << release_text; }, messages)) {
+        fs::rename(old_release, release, error);
+        return false;
+    }
     fs::remove(old_release, error);
-    return written;
+    return true;
 }
 
 } // namespace authoring::handout
