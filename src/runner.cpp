@@ -7,7 +7,7 @@
 // package carries a copy with the test appended to its image (zol-pack deb);
 // without one, or with a damaged one, it says so in a message box and ends.
 #include "app/launch.h"
-#include "app/own_test.h"
+#include "app/carried_test.h"
 #include "content/packed.h"
 
 #include <cstdio>

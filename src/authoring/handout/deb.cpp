@@ -5,7 +5,7 @@
 
 #include "authoring/handout/deb.h"
 
-#include "app/own_test.h"
+#include "app/carried_test.h"
 #include "authoring/handout/pack.h"
 
 #include <QCryptographicHash>
@@ -148,20 +148,6 @@ std::string deb_file_name(const std::string& name, const std::string& version, c
     return "zol-" + name + "_" + version + "-1_" + dpkg_architecture(from) + ".deb";
 }
 
-bool on_path(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "/usr/bin:/bin";
-    while (!folders.empty()) {
-        const std::size_t colon = folders.find(':');
-        const std::string folder(folders.substr(0, colon));
-        if (!folder.empty() && ::access((fs::path(folder) / program).c_str(), X_OK) == 0)
-            return true;
-        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
-    }
-    return false;
-}
-
 int run_program(const std::vector<std::string>& arguments, std::string& output, bool with_errors,
     const std::string& folder)
 {
@@ -217,7 +203,9 @@ std::optional<fs::path> write_deb(const Checked& test, const std::string& given,
     const std::string name = package_name(given, test.source);
     if (name.empty())
         return refuse(no_name_message(given));
-    if (!on_path("dpkg-deb"))
+    // run_program's child ends with 127 when the program cannot be started.
+    std::string dpkg_deb;
+    if (run_program({ "dpkg-deb", "--version" }, dpkg_deb) == 127)
         return refuse("няма програмата dpkg-deb, която прави пакета: инсталирайте пакета dpkg "
                       "(sudo apt install dpkg)");
     const std::optional<std::string> runner = read_file(from.runner);

@@ -48,7 +48,4 @@ std::optional<std::filesystem::path> write_deb(const Checked& test, const std::s
 int run_program(const std::vector<std::string>& arguments, std::string& output, bool with_errors = true,
     const std::string& folder = {});
 
-// Whether a program of that name is on the PATH.
-bool on_path(const std::string& program);
-
 } // namespace authoring::handout

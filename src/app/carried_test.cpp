@@ -3,7 +3,7 @@
 //
 // Room: the program's start (src/app).
 
-#include "app/own_test.h"
+#include "app/carried_test.h"
 
 #include <algorithm>
 #include <cstdio>
