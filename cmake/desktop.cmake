@@ -344,3 +344,12 @@ if(ZOL_INSTALL_EDITOR)
   add_custom_target(zol_pack_man_page ALL DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz")
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/zol-pack.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
+
+# A build nobody installs from (the sanitizers') leaves out what only
+# installing and packing take; its tests use none of it.
+if(NOT ZOL_PACKAGING)
+  set_target_properties(zol_desktop_files zol_debian_docs PROPERTIES EXCLUDE_FROM_ALL ON)
+  if(TARGET zol_pack_man_page)
+    set_target_properties(zol_pack_man_page PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endif()

@@ -82,15 +82,49 @@ use_test_preset() {
   done <<<"$settings"
 }
 
+# with_setup COMMAND...: runs COMMAND, quietly; if it fails, installs what is
+# missing (scripts/setup) and runs it once more, showing its messages. So a
+# command that needs nothing new pays nothing for the check of the packages.
+with_setup() {
+  "$@" >/dev/null 2>&1 && return 0
+  "$root/scripts/setup" || return 1
+  use_compiler_cache
+  "$@"
+}
+
+# configure_preset PRESET [CACHE SETTINGS...]: configures the build of a
+# configure preset when it has no cache yet, or one with other settings;
+# each build afterwards configures itself again when a CMakeLists.txt changes.
+configure_preset() {
+  local preset="$1" dir
+  shift
+  dir="$root/build/$preset"
+  if [ -f "$dir/CMakeCache.txt" ] && cache_has "$dir" "$@"; then
+    return 0
+  fi
+  (cd "$root" && cmake --preset "$preset" "$@" >/dev/null)
+}
+
+# cache_has DIR -DNAME=VALUE...: whether the cache of DIR holds each value.
+cache_has() {
+  local dir="$1" setting name
+  shift
+  for setting in "$@"; do
+    name="${setting#-D}"
+    name="${name%%=*}"
+    grep -qxF -- "$name:$(cache_type "$dir" "$name")=${setting#*=}" "$dir/CMakeCache.txt" || return 1
+  done
+}
+
+cache_type() {
+  sed -n "s/^$2:\([A-Z]*\)=.*/\1/p" "$1/CMakeCache.txt" | head -n1
+}
+
 # Builds the teacher's command zol-pack in build/release (the built-in test's build,
 # never given a test source), quietly unless the build fails.
 build_checker() {
-  local log
-  (cd "$root" && cmake --preset release -DZOL_TEST_FILE= >/dev/null)
-  if ! log="$(cd "$root" && cmake --build --preset release -j "$jobs" --target zol_pack 2>&1)"; then
-    echo "$log" >&2
-    return 1
-  fi
+  with_setup configure_preset release -DZOL_TEST_FILE= || return 1
+  build_quietly "$root/build/release" zol_pack
 }
 
 # prepare_test FILE [--package]: checks the test source FILE and configures
@@ -134,7 +168,7 @@ prepare_test() {
     mode="--package"
     shift
   fi
-  build_checker
+  build_checker || return 1
   description="$("$root/build/release/zol-pack" describe $mode "$@" "$file")" || return 1
   { read -r name; read -r version; read -r menu; } <<<"$description"
   if [ -n "$name" ]; then
@@ -156,16 +190,20 @@ prepare_test() {
   configure_test_build "$test_build" "$file" "$name" "$version" "$menu" "$question" "$title"
 }
 
-# configure_test_build DIR FILE NAME VERSION MENU [QUESTION] [TITLE]
+# configure_test_build DIR FILE NAME VERSION MENU [QUESTION] [TITLE]: the
+# build of a test's own program (configure preset test-program) in DIR,
+# configured only when it has no cache yet or one of another test or title.
 configure_test_build() {
-  local dir="$1" file="$2" options=()
+  local dir="$1" settings=()
+  settings=(-DZOL_TEST_FILE="$(realpath -- "$2")" -DZOL_TEST_QUESTION="${6:-}" -DZOL_TEST_TITLE="${7:-}"
+    -DZOL_PACKAGE_NAME="$3" -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5")
+  command -v ld.lld >/dev/null && settings+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+  # A build folder of another generator (an older script's) is made afresh.
   if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
     rm -rf "$dir"
   fi
-  command -v ld.lld >/dev/null && options+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
-  cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF "${options[@]}" \
-    -DZOL_TEST_FILE="$(realpath -- "$file")" -DZOL_TEST_QUESTION="${6:-}" -DZOL_TEST_TITLE="${7:-}" \
-    -DZOL_PACKAGE_NAME="$3" -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5" >/dev/null
+  [ -f "$dir/CMakeCache.txt" ] && cache_has "$dir" "${settings[@]}" && return 0
+  with_setup cmake -S "$root" --preset test-program -B "$dir" "${settings[@]}" >/dev/null
 }
 
 build_quietly() {
