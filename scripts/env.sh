@@ -197,7 +197,6 @@ configure_test_build() {
   local dir="$1" settings=()
   settings=(-DZOL_TEST_FILE="$(realpath -- "$2")" -DZOL_TEST_QUESTION="${6:-}" -DZOL_TEST_TITLE="${7:-}"
     -DZOL_PACKAGE_NAME="$3" -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5")
-  command -v ld.lld >/dev/null && settings+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
   # A build folder of another generator (an older script's) is made afresh.
   if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
     rm -rf "$dir"

@@ -68,7 +68,7 @@ cmp -s <(head -c "$(stat -c %s "$runner")" "x/usr/bin/$program") "$runner" || fa
 printf 'name = "znaci"\ntitle = "А & Б <В> \\"Г\\" \\\\Д - тест"\n[[pair]]\nleft = "а"\nright = "б"\n' >znaci.toml
 for source in "$root/examples/lica-na-figuri.toml" znaci.toml; do
   { read -r name; read -r version; read -r menu; } <<<"$("$pack" describe "$source" 2>/dev/null)"
-  cmake -G Ninja -S "$root" -B configured -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF \
+  cmake -S "$root" --preset test-program -B configured \
     -DZOL_TEST_FILE="$(realpath "$source")" -DZOL_PACKAGE_NAME="$name" -DZOL_PACKAGE_VERSION="$version" \
     -DZOL_MENU_NAME="$menu" >configure.log 2>&1 || fail "configuring $source: $(cat configure.log)"
   rm -rf filled && mkdir filled
