@@ -50,7 +50,9 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb_pid=$!
   trap stop_xvfb EXIT
-  for _ in $(seq 100); do
+  # Xvfb names its display within a second; a busy machine gets ten.
+  local start_wait_s=10
+  for _ in $(seq $((start_wait_s * 10))); do
     [ -s "$display_file" ] && break
     sleep 0.1
   done
@@ -175,8 +177,11 @@ prepare_test() {
     test_build="$root/build/test-$name"
     test_program="zol-$name"
   else
-    stem="$(basename "$file" | tr -c 'A-Za-z0-9-' '-' | cut -c1-40)"
-    test_build="$root/build/test-$stem-$(realpath -- "$file" | md5sum | cut -c1-8)"
+    # The file's stem, as long as a package name may be proposed, and enough
+    # of its path's hash to keep two files of one stem apart.
+    local stem_length=40 hash_length=8
+    stem="$(basename "$file" | tr -c 'A-Za-z0-9-' '-' | cut -c1-"$stem_length")"
+    test_build="$root/build/test-$stem-$(realpath -- "$file" | md5sum | cut -c1-"$hash_length")"
     test_program="zol"
   fi
   local question="" title=""
