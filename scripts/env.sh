@@ -94,6 +94,15 @@ with_setup() {
   "$@"
 }
 
+# forget_other_generator DIR: removes a build folder that an older script
+# made with another generator than the presets' Ninja, which CMake would
+# refuse to configure again.
+forget_other_generator() {
+  if [ -f "$1/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$1/CMakeCache.txt"; then
+    rm -rf "$1"
+  fi
+}
+
 # configure_preset PRESET [CACHE SETTINGS...]: configures the build of a
 # configure preset when it has no cache yet, or one with other settings;
 # each build afterwards configures itself again when a CMakeLists.txt changes.
@@ -101,6 +110,7 @@ configure_preset() {
   local preset="$1" dir
   shift
   dir="$root/build/$preset"
+  forget_other_generator "$dir"
   if [ -f "$dir/CMakeCache.txt" ] && cache_has "$dir" "$@"; then
     return 0
   fi
@@ -202,10 +212,7 @@ configure_test_build() {
   local dir="$1" settings=()
   settings=(-DZOL_TEST_FILE="$(realpath -- "$2")" -DZOL_TEST_QUESTION="${6:-}" -DZOL_TEST_TITLE="${7:-}"
     -DZOL_PACKAGE_NAME="$3" -DZOL_PACKAGE_VERSION="$4" -DZOL_MENU_NAME="$5")
-  # A build folder of another generator (an older script's) is made afresh.
-  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
-    rm -rf "$dir"
-  fi
+  forget_other_generator "$dir"
   [ -f "$dir/CMakeCache.txt" ] && cache_has "$dir" "${settings[@]}" && return 0
   with_setup cmake -S "$root" --preset test-program -B "$dir" "${settings[@]}" >/dev/null
 }
