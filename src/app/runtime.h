@@ -18,7 +18,13 @@
 #include "toolkit/qt/translation.h"
 #include "toolkit/window.h"
 
+#include <QFont>
+#include <QPalette>
+
 #include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace run {
 class ZOL;
@@ -26,13 +32,20 @@ class ZOL;
 
 namespace app {
 
+// Where the program's look (its style, palette and font) goes: on the whole
+// application, for the program on its own; or only on the windows given to
+// Runtime::apply_look, for the program shown inside another program's window,
+// whose own windows and dialogs keep the application's look.
+enum class Look { application, own_windows };
+
 class Runtime {
 public:
     // The test compiled into the program, sorted by the keys made for it at build.
     Runtime();
     // Another test, with the sort keys made for it (none: made when first
     // needed, as for any text without one).
-    explicit Runtime(std::shared_ptr<const content::Package> package, tk::PresetKeys keys = {});
+    explicit Runtime(std::shared_ptr<const content::Package> package, tk::PresetKeys keys = {},
+        Look look = Look::application);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -45,13 +58,31 @@ public:
     const tk::qt::Binding& binding() const { return binding_; }
     tk::qt::Binding& binding() { return binding_; }
 
+    // Gives window, what it holds and what is made inside it later the
+    // program's style, palette and window font; the learner's windows of a
+    // runtime with Look::own_windows take the style too.
+    static void apply_look(QWidget& window);
+
 private:
-    // Puts the application in the program's style before any widget is made.
-    struct ProgramStyle {
-        ProgramStyle();
+    // Puts the application in the program's style before any widget is made;
+    // with Look::own_windows keeps what the application's palette and fonts
+    // were before the binding made them the program's, to restore them.
+    class ApplicationLook {
+    public:
+        explicit ApplicationLook(Look look);
+        void restore() const;
+
+    private:
+        struct Saved {
+            QPalette palette;
+            QPalette tip_palette;
+            QFont font;
+            QFont tip_font;
+        };
+        std::optional<Saved> saved_;
     };
 
-    ProgramStyle style_;
+    ApplicationLook look_;
     tk::qt::QtTextsInBulgarian qt_texts_;
     collation::BulgarianCollation collation_;
     tk::qt::QtScreen screen_;

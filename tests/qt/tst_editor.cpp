@@ -16,6 +16,8 @@
 #include "editor/qt/rows_table.h"
 #include "qt_warnings.h"
 #include "run/zol.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/style.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +33,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -390,6 +393,49 @@ private slots:
         type_in(5, Column::right, "S = π r²");
         QVERIFY(items_of(learner().Slowo[ZOL::right]).contains(q("S = π r²")));
         QVERIFY(editor->preview().main_view()->isVisible());
+    }
+
+    // The learner's style, colours and font are the preview's alone: after the
+    // preview started, the editor's message boxes and dialogs still come up in
+    // the application's.
+    void theLearnersLookStaysInThePreview()
+    {
+        const QFont font = QApplication::font();
+        const QPalette palette = QApplication::palette();
+        const QFont learners = tk::qt::qfont(tk::WindowDesign {}.font);
+        QVERIFY2(learners.family() != font.family(), "the learner's font must differ to be told apart");
+        QVERIFY(editor->open_file(example("examples/lica-na-figuri.toml")));
+        editor->title_edit().selectAll();
+        type_text(&editor->title_edit(), q("Лица")); // and the preview starts afresh
+        editor->refresh();
+        QWidget* view = editor->preview().main_view();
+        QVERIFY(view);
+        const QList<QWidget*> learner_widgets = view->findChildren<QWidget*>();
+        QVERIFY(!learner_widgets.isEmpty());
+        for (QWidget* widget : learner_widgets)
+            QVERIFY2(tk::qt::is_program_style(widget->style()), qPrintable(widget->objectName()));
+        QCOMPARE(editor->preview().font().family(), learners.family());
+        QCOMPARE(QApplication::font(), font);
+        QVERIFY(QApplication::palette() == palette);
+        QVERIFY(!tk::qt::is_program_style(QApplication::style()));
+
+        QFont box_font;
+        bool box_in_program_style = true;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<QMessageBox*>(box));
+            box_font = box->font();
+            box_in_program_style = tk::qt::is_program_style(box->style());
+            box->close();
+        });
+        QVERIFY(!editor->open_file(folder.filePath(QStringLiteral("missing.toml"))));
+        QCOMPARE(box_font, editor->font());
+        QVERIFY(!box_in_program_style);
+        QInputDialog dialog(editor.get());
+        dialog.ensurePolished();
+        QCOMPARE(dialog.font(), editor->font());
+        QVERIFY(dialog.palette() == palette);
+        QVERIFY(!tk::qt::is_program_style(dialog.style()));
     }
 
     void tabVisitsTheFormInReadingOrder()

@@ -166,10 +166,6 @@ EditorWindow::EditorWindow(QWidget* parent)
     , refresh_timer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("editor"));
-    // The editor keeps the desktop's font and colours: the preview's runtime
-    // gives the application the learner's window's own.
-    setFont(QApplication::font());
-    setPalette(QApplication::palette());
     setAccessibleName(QStringLiteral("Редактор на тестове ZOL"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);

@@ -47,6 +47,9 @@ Preview::Preview(QWidget* parent)
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(QStringLiteral("Преглед: прозорецът на ученика"));
     setAccessibleName(QStringLiteral("Преглед на прозореца на ученика"));
+    // The learner's look is this window's alone: the editor's windows and
+    // dialogs keep the desktop's.
+    app::Runtime::apply_look(*this);
     note_->setObjectName(QStringLiteral("previewNote"));
     note_->setWordWrap(true);
     note_->hide();
@@ -82,7 +85,7 @@ void Preview::start()
     // taking the keyboard from the editor.
     host_->setMinimumSize(host_->size());
     stop();
-    runtime_ = std::make_unique<app::Runtime>(package_);
+    runtime_ = std::make_unique<app::Runtime>(package_, tk::PresetKeys {}, app::Look::own_windows);
     tk::qt::Binding& binding = runtime_->binding();
     binding.set_host([this](const tk::Window& window) { return &window == main_window_ ? host_ : nullptr; });
     // The learner ends the program: it starts again, once the handler that
