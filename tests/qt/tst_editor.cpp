@@ -19,6 +19,7 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -339,12 +340,25 @@ private slots:
                 found = static_cast<int>(k);
         QVERIFY2(found >= 0, "a message about a cell of the third row");
         const editor::Cell cell = list.messages()[static_cast<std::size_t>(found)].cell;
-        QListWidgetItem* item = list.item(found);
-        list.scrollToItem(item);
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-        QCOMPARE(table().current_row(), 2);
-        QCOMPARE(table().current_column(), editor::qt::RowsTable::section_of(cell.column));
-        QVERIFY(table().hasFocus());
+        // By a click, and by Enter, which a screen reader's user hears the row and column of.
+        for (const bool enter : { false, true }) {
+            table().set_current(0, 0);
+            if (enter) {
+                list.setFocus();
+                list.setCurrentRow(found);
+                press(Qt::Key_Return);
+            } else {
+                QListWidgetItem* item = list.item(found);
+                list.scrollToItem(item);
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+            }
+            QCOMPARE(table().current_row(), 2);
+            QCOMPARE(table().current_column(), editor::qt::RowsTable::section_of(cell.column));
+            QVERIFY(table().hasFocus());
+            QVERIFY(!editor->said().isEmpty());
+            QVERIFY2(editor->said().last().startsWith(q("ред 3, ")), qPrintable(editor->said().last()));
+            QCOMPARE(editor->said().last(), editor::qt::MessageList::place_of(cell));
+        }
     }
 
     void aFileOfSeveralQuestionsAsksWhichToOpen()
@@ -436,6 +450,70 @@ private slots:
         QCOMPARE(dialog.font(), editor->font());
         QVERIFY(dialog.palette() == palette);
         QVERIFY(!tk::qt::is_program_style(dialog.style()));
+    }
+
+    // What the screen shows is heard: the preview is a window, a field reads
+    // its whole text and its example only while empty, an empty cell says so,
+    // and the window's name says the file and whether it has unsaved changes.
+    void aScreenReaderIsToldWhatTheScreenShows()
+    {
+        QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(&editor->preview());
+        QVERIFY(preview);
+        QCOMPARE(preview->role(), QAccessible::Window);
+
+        QLineEdit& title = editor->title_edit();
+        const QString example = title.placeholderText();
+        QVERIFY(!example.isEmpty());
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&title);
+        QCOMPARE(field->text(QAccessible::Name), q("Заглавие"));
+        QCOMPARE(field->text(QAccessible::Value), q("Звания"));
+        QVERIFY2(!field->text(QAccessible::Description).contains(example),
+            qPrintable(field->text(QAccessible::Description)));
+        QAccessibleTextInterface* text = field->textInterface();
+        QVERIFY(text);
+        int start = -1;
+        int end = -1;
+        text->attributes(3, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, static_cast<int>(q("Звания").size()));
+        title.clear();
+        QCOMPARE(field->text(QAccessible::Description), example);
+
+        type_in(0, Column::left, "сержант");
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(&table())->tableInterface();
+        QVERIFY(cells);
+        const QStringList heard { cells->cellAt(0, 0)->text(QAccessible::Name),
+            cells->cellAt(0, 1)->text(QAccessible::Name), cells->cellAt(0, 3)->text(QAccessible::Name) };
+        QCOMPARE(heard, QStringList({ q("сержант"), q("празно"), q("без картина") }));
+
+        QCOMPARE(editor->accessibleName(), q("Нов тест, незаписани промени – Редактор на тестове ZOL"));
+        QVERIFY(editor->save_to(folder.filePath(QStringLiteral("zvania.toml"))));
+        QCOMPARE(editor->accessibleName(), q("zvania.toml – Редактор на тестове ZOL"));
+        QCOMPARE(editor->said().last(), q("Записано: zvania.toml"));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(editor->said().last(), q("Нов ред 2 от 2"));
+        QCOMPARE(editor->accessibleName(), q("zvania.toml, незаписани промени – Редактор на тестове ZOL"));
+    }
+
+    // A refusal or warning that a change brings is said once, after the
+    // teacher pauses; the messages of a file opened are not news.
+    void aNewMessageIsSaidOnce()
+    {
+        QVERIFY(editor->open_file(mountains()));
+        QTest::qWait(1000);
+        QVERIFY2(editor->said().isEmpty(), qPrintable(editor->said().join(QLatin1Char('\n'))));
+        type_in(1, Column::left, "Рила"); // the first row's left expression again
+        const QStringList before = messages();
+        QString repeated;
+        for (const QString& message : before)
+            if (message.startsWith(q("ред 2, ляв израз: грешка")))
+                repeated = message;
+        QVERIFY2(!repeated.isEmpty(), qPrintable(before.join(QLatin1Char('\n'))));
+        QTRY_COMPARE(editor->said(), QStringList { q("Ново съобщение: ") + repeated });
+        // Changes that leave it standing do not say it again.
+        type_in(2, Column::right, "Черни връх, 2290 м");
+        QTest::qWait(1000);
+        QCOMPARE(editor->said().size(), 1);
     }
 
     void tabVisitsTheFormInReadingOrder()

@@ -9,6 +9,7 @@
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
 #include "editor/names.h"
+#include "editor/qt/accessibility.h"
 #include "editor/qt/lines.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
@@ -16,6 +17,7 @@
 #include "editor/qt/rows_table.h"
 #include "editor/qt/undo.h"
 #include "editor/save.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/translation.h"
 
 #include <QApplication>
@@ -48,6 +50,9 @@
 namespace editor::qt {
 
 namespace {
+
+    // How long the teacher pauses before a message her change brought is said.
+    constexpr int new_message_pause_ms = 700;
 
     QString qstr(const std::string& text)
     {
@@ -164,8 +169,16 @@ EditorWindow::EditorWindow(QWidget* parent)
     , qt_texts_(std::make_unique<tk::qt::QtTextsInBulgarian>())
     , undo_(new UndoStack(this))
     , refresh_timer_(new QTimer(this))
+    , say_timer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("editor"));
+    static const bool accessible = [] {
+        install_accessibility();
+        tk::qt::install_announcer_accessibility();
+        return true;
+    }();
+    (void)accessible;
+    announcer_ = tk::qt::make_announcer(*this);
     setAccessibleName(QStringLiteral("Редактор на тестове ZOL"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
@@ -197,12 +210,22 @@ EditorWindow::EditorWindow(QWidget* parent)
     refresh_timer_->setSingleShot(true);
     refresh_timer_->setInterval(0);
     connect(refresh_timer_, &QTimer::timeout, this, &EditorWindow::refresh);
+    // A new message is said once the teacher pauses, not over every key she types.
+    say_timer_->setSingleShot(true);
+    say_timer_->setInterval(new_message_pause_ms);
+    connect(say_timer_, &QTimer::timeout, this, &EditorWindow::say_new_messages);
     rows_model_->on_changed = [this] { form_changed(); };
     rows_model_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 10000); };
     connect(undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     // Typing in a cell or field is one step until the teacher leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { undo_->end_typing(); });
-    messages_->on_chosen = [this](const Cell& cell) { select(cell); };
+    // The cell a message took the teacher to is said by its row and column.
+    messages_->on_chosen = [this](const Cell& cell) {
+        select(cell);
+        const QString place = MessageList::place_of(cell);
+        if (!place.isEmpty())
+            say(place);
+    };
     make_menus();
     setWindowModified(false);
     new_test();
@@ -313,8 +336,10 @@ QWidget* EditorWindow::make_form()
     // first time it takes the focus, before the focus itself: a screen reader
     // then takes the focus as given already and never says the field's name.
     // Setting the text once, empty, leaves nothing for that first move.
-    for (QLineEdit* line : { title_, name_, version_ })
+    for (QLineEdit* line : { title_, name_, version_ }) {
         line->setText(QString());
+        read_whole(*line);
+    }
     for (QWidget* field : std::initializer_list<QWidget*> { title_, instructions_, name_, version_ })
         field->installEventFilter(this);
     for (QSpinBox* spin : layout_)
@@ -364,8 +389,10 @@ void EditorWindow::make_menus()
 
     QMenu* rows = menuBar()->addMenu(QStringLiteral("&Редове"));
     add(rows, QStringLiteral("&Нов ред"),
-        { QKeySequence(QStringLiteral("Ctrl+Return")), QKeySequence(QStringLiteral("Ctrl+Enter")) },
-        [this] { rows_->add_row(); });
+        { QKeySequence(QStringLiteral("Ctrl+Return")), QKeySequence(QStringLiteral("Ctrl+Enter")) }, [this] {
+            rows_->add_row();
+            say(QStringLiteral("Нов ред %1 от %2").arg(rows_->current_row() + 1).arg(rows_->row_count()));
+        });
     add(rows, QStringLiteral("&Премахване на реда"), { QKeySequence(QStringLiteral("Ctrl+Delete")) },
         [this] { rows_->remove_row(); });
     add(rows, QStringLiteral("Ред наго&ре"), { QKeySequence(QStringLiteral("Alt+Up")) },
@@ -552,6 +579,7 @@ bool EditorWindow::save_to(const QString& path)
     setWindowModified(false);
     refresh();
     statusBar()->showMessage(QStringLiteral("Записано: %1").arg(file_), 5000);
+    say(QStringLiteral("Записано: %1").arg(QFileInfo(file_).fileName()));
     return true;
 }
 
@@ -601,6 +629,34 @@ void EditorWindow::set_file(const QString& file)
     file_ = file;
     setWindowTitle((file_.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file_).fileName())
         + QStringLiteral("[*] – Редактор на тестове ZOL"));
+    name_window();
+}
+
+void EditorWindow::name_window()
+{
+    // The title's [*] is a mark to the eye alone.
+    setAccessibleName((file_.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file_).fileName())
+        + (isWindowModified() ? QStringLiteral(", незаписани промени") : QString())
+        + QStringLiteral(" – Редактор на тестове ZOL"));
+}
+
+void EditorWindow::say(const QString& text)
+{
+    said_ << text;
+    tk::qt::announce(*announcer_, text);
+}
+
+void EditorWindow::say_new_messages()
+{
+    QStringList still;
+    for (const QString& text : std::as_const(new_messages_))
+        if (message_texts_.contains(text))
+            still << text;
+    new_messages_.clear();
+    if (still.size() == 1)
+        say(QStringLiteral("Ново съобщение: ") + still.front());
+    else if (still.size() > 1)
+        say(QStringLiteral("%1 нови съобщения, първото: ").arg(still.size()) + still.front());
 }
 
 std::string EditorWindow::picture_folder() const
@@ -622,6 +678,9 @@ void EditorWindow::show_form()
     undo_->clear();
     undo_->end_typing();
     setWindowModified(false);
+    // Its messages are the form's, none new by a change.
+    changed_ = false;
+    new_messages_.clear();
     refresh();
 }
 
@@ -737,6 +796,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 void EditorWindow::form_changed()
 {
+    changed_ = true;
     refresh_timer_->start();
 }
 
@@ -761,6 +821,18 @@ void EditorWindow::refresh()
     summary_->setText(counted(static_cast<int>(form_.rows.size()), "ред", "реда") + QStringLiteral(" · ")
         + counted(refusals, "грешка", "грешки") + QStringLiteral(" · ")
         + counted(warnings, "предупреждение", "предупреждения"));
+    // What a change brought is said once, after the teacher pauses.
+    QStringList texts;
+    for (const Message& message : review.messages)
+        texts << MessageList::text_of(message);
+    if (changed_)
+        for (const QString& text : std::as_const(texts))
+            if (!message_texts_.contains(text) && !new_messages_.contains(text))
+                new_messages_ << text;
+    changed_ = false;
+    message_texts_ = std::move(texts);
+    if (!new_messages_.isEmpty())
+        say_timer_->start();
     messages_->set_messages(std::move(review.messages));
     preview_->show_package(std::move(review.package));
 }
@@ -881,6 +953,13 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     preview_->stop();
     preview_->hide();
     event->accept();
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange)
+        name_window();
 }
 
 void EditorWindow::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -74,6 +75,11 @@ public:
     // Selects the part of the form a message is about.
     void select(const Cell& cell);
 
+    // Says text to a screen reader, as the window's announcement.
+    void say(const QString& text);
+    // What the window said, oldest first.
+    const QStringList& said() const { return said_; }
+
     // "Пакет": makes the test's Debian package with the zol-pack beside the
     // editor's program, where ask_where says (by default a save dialog that
     // proposes the package's own name in the test's folder; an empty answer
@@ -87,6 +93,8 @@ protected:
     // The undo keys in a field are the window's.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window's accessible name follows whether it has unsaved changes.
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* make_form();
@@ -112,6 +120,10 @@ private:
     void show_proposed_name();
     // The preview beside the editor, within the screen.
     void place_preview();
+    // The window's accessible name: the test's file and whether it has unsaved changes.
+    void name_window();
+    // Says the messages that came with the teacher's changes and are still there.
+    void say_new_messages();
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
     TestForm form_;
@@ -137,6 +149,12 @@ private:
     QLabel* summary_;
     std::unique_ptr<Preview> preview_; // a window of its own, in the learner's fonts and colours
     QTimer* refresh_timer_;
+    QWidget* announcer_;
+    QStringList said_;
+    bool changed_ = false; // the form changed since the last refresh
+    QStringList message_texts_; // the messages shown
+    QStringList new_messages_; // shown since a change, not yet said
+    QTimer* say_timer_;
     QProcess* packaging_ = nullptr;
     AskWhere ask_where_;
 };

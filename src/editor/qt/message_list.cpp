@@ -8,54 +8,50 @@
 
 namespace editor::qt {
 
-namespace {
-
-    QString place_of(const Cell& cell)
-    {
-        switch (cell.field) {
-        case Field::test:
-            return {}; // the message names the test itself
-        case Field::title:
-            return QStringLiteral("Заглавие");
-        case Field::name:
-            return QStringLiteral("Име на пакета");
-        case Field::version:
-            return QStringLiteral("Версия");
-        case Field::instructions:
-            return QStringLiteral("Указание");
-        case Field::layout:
-            return QStringLiteral("Оформление");
-        case Field::window_width:
-            return QStringLiteral("Прозорец, ширина");
-        case Field::left_list_x:
-            return QStringLiteral("Ляв списък, отляво");
-        case Field::left_list_width:
-            return QStringLiteral("Ляв списък, ширина");
-        case Field::right_list_x:
-            return QStringLiteral("Десен списък, отляво");
-        case Field::right_list_width:
-            return QStringLiteral("Десен списък, ширина");
-        case Field::row:
-            break;
-        }
-        QString place = QStringLiteral("ред %1").arg(cell.row + 1);
-        switch (cell.column) {
-        case Column::left:
-            return place + QStringLiteral(", ляв израз");
-        case Column::right:
-            return place + QStringLiteral(", десен израз");
-        case Column::explanation:
-            return cell.line >= 0 ? place + QStringLiteral(", обяснение, ред %1").arg(cell.line + 1)
-                                  : place + QStringLiteral(", обяснение");
-        case Column::picture:
-            return place + QStringLiteral(", картина");
-        case Column::none:
-            break;
-        }
-        return place;
+QString MessageList::place_of(const Cell& cell)
+{
+    switch (cell.field) {
+    case Field::test:
+        return {}; // the message names the test itself
+    case Field::title:
+        return QStringLiteral("Заглавие");
+    case Field::name:
+        return QStringLiteral("Име на пакета");
+    case Field::version:
+        return QStringLiteral("Версия");
+    case Field::instructions:
+        return QStringLiteral("Указание");
+    case Field::layout:
+        return QStringLiteral("Оформление");
+    case Field::window_width:
+        return QStringLiteral("Прозорец, ширина");
+    case Field::left_list_x:
+        return QStringLiteral("Ляв списък, отляво");
+    case Field::left_list_width:
+        return QStringLiteral("Ляв списък, ширина");
+    case Field::right_list_x:
+        return QStringLiteral("Десен списък, отляво");
+    case Field::right_list_width:
+        return QStringLiteral("Десен списък, ширина");
+    case Field::row:
+        break;
     }
-
-} // namespace
+    QString place = QStringLiteral("ред %1").arg(cell.row + 1);
+    switch (cell.column) {
+    case Column::left:
+        return place + QStringLiteral(", ляв израз");
+    case Column::right:
+        return place + QStringLiteral(", десен израз");
+    case Column::explanation:
+        return cell.line >= 0 ? place + QStringLiteral(", обяснение, ред %1").arg(cell.line + 1)
+                              : place + QStringLiteral(", обяснение");
+    case Column::picture:
+        return place + QStringLiteral(", картина");
+    case Column::none:
+        break;
+    }
+    return place;
+}
 
 MessageList::MessageList(QWidget* parent)
     : QListWidget(parent)

@@ -27,6 +27,9 @@ public:
     // How a message is shown: "ред 3, десен израз: грешка: …"; one about the
     // test as a whole without a place.
     static QString text_of(const Message& message);
+    // The place a message is about in the editor's words ("ред 2, десен
+    // израз", "Заглавие"); empty for the test as a whole.
+    static QString place_of(const Cell& cell);
 
     std::function<void(const Cell& cell)> on_chosen;
 

@@ -5,6 +5,7 @@
 #include "editor/qt/preview.h"
 
 #include "app/runtime.h"
+#include "editor/qt/accessibility.h"
 #include "run/zol.h"
 
 #include <QLabel>
@@ -44,6 +45,8 @@ Preview::Preview(QWidget* parent)
     , layout_(new QVBoxLayout(this))
     , host_(new QWidget(this))
 {
+    // Told of as a window, a screen reader says its title and its focus when it becomes active.
+    read_as_window(*this);
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(QStringLiteral("Преглед: прозорецът на ученика"));
     setAccessibleName(QStringLiteral("Преглед на прозореца на ученика"));

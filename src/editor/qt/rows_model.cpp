@@ -113,6 +113,12 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const FormRow& r = row(index.row());
+    // An empty cell is heard as one.
+    if (role == Qt::AccessibleTextRole)
+        return data(index, Qt::DisplayRole).toString().isEmpty()
+            ? QVariant(column_of(index.column()) == Column::picture ? QStringLiteral("без картина")
+                                                                    : QStringLiteral("празно"))
+            : QVariant();
     const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
     switch (column_of(index.column())) {
     case Column::left:

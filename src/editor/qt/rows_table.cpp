@@ -5,6 +5,7 @@
 #include "editor/qt/rows_table.h"
 
 #include "editor/clipboard.h"
+#include "editor/qt/accessibility.h"
 #include "editor/qt/rows_model.h"
 #include "editor/qt/undo.h"
 
@@ -54,6 +55,7 @@ namespace {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
                 line->setAccessibleName(name);
+                read_whole(*line);
                 QObject::connect(line, &QLineEdit::textEdited, line, [cell, model](const QString& text) {
                     if (cell.isValid())
                         model->setData(cell, text);
