@@ -490,8 +490,9 @@ private slots:
         QVERIFY(editor->save_to(folder.filePath(QStringLiteral("zvania.toml"))));
         QCOMPARE(editor->accessibleName(), q("zvania.toml – Редактор на тестове ZOL"));
         QCOMPARE(editor->said().last(), q("Записано: zvania.toml"));
+        // A new row, and the refusal it brings, said in one.
         press(Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(editor->said().last(), q("Нов ред 2 от 2"));
+        QTRY_VERIFY(editor->said().last().startsWith(q("Нов ред 2 от 2. Ново съобщение: ред 2: грешка")));
         QCOMPARE(editor->accessibleName(), q("zvania.toml, незаписани промени – Редактор на тестове ZOL"));
     }
 

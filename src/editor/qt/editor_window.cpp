@@ -223,8 +223,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     messages_->on_chosen = [this](const Cell& cell) {
         select(cell);
         const QString place = MessageList::place_of(cell);
-        if (!place.isEmpty())
-            say(place);
+        say(place.isEmpty() ? QStringLiteral("Съобщението е за целия тест, не за една клетка.") : place);
     };
     make_menus();
     setWindowModified(false);
@@ -391,7 +390,8 @@ void EditorWindow::make_menus()
     add(rows, QStringLiteral("&Нов ред"),
         { QKeySequence(QStringLiteral("Ctrl+Return")), QKeySequence(QStringLiteral("Ctrl+Enter")) }, [this] {
             rows_->add_row();
-            say(QStringLiteral("Нов ред %1 от %2").arg(rows_->current_row() + 1).arg(rows_->row_count()));
+            say_after_pause(
+                QStringLiteral("Нов ред %1 от %2").arg(rows_->current_row() + 1).arg(rows_->row_count()));
         });
     add(rows, QStringLiteral("&Премахване на реда"), { QKeySequence(QStringLiteral("Ctrl+Delete")) },
         [this] { rows_->remove_row(); });
@@ -646,6 +646,12 @@ void EditorWindow::say(const QString& text)
     tk::qt::announce(*announcer_, text);
 }
 
+void EditorWindow::say_after_pause(const QString& text)
+{
+    to_say_ << text;
+    say_timer_->start();
+}
+
 void EditorWindow::say_new_messages()
 {
     QStringList still;
@@ -654,9 +660,14 @@ void EditorWindow::say_new_messages()
             still << text;
     new_messages_.clear();
     if (still.size() == 1)
-        say(QStringLiteral("Ново съобщение: ") + still.front());
+        to_say_ << QStringLiteral("Ново съобщение: ") + still.front();
     else if (still.size() > 1)
-        say(QStringLiteral("%1 нови съобщения, първото: ").arg(still.size()) + still.front());
+        to_say_ << QStringLiteral("%1 нови съобщения, първото: ").arg(still.size()) + still.front();
+    // One announcement: a screen reader busy with the focus takes a second
+    // one made at once for the first.
+    if (!to_say_.isEmpty())
+        say(to_say_.join(QStringLiteral(". ")));
+    to_say_.clear();
 }
 
 std::string EditorWindow::picture_folder() const

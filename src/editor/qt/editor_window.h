@@ -122,7 +122,10 @@ private:
     void place_preview();
     // The window's accessible name: the test's file and whether it has unsaved changes.
     void name_window();
-    // Says the messages that came with the teacher's changes and are still there.
+    // Says text with the messages the change brings, once the teacher pauses.
+    void say_after_pause(const QString& text);
+    // Says what waits to be said and the messages that came with the
+    // teacher's changes and are still there.
     void say_new_messages();
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
@@ -154,6 +157,7 @@ private:
     bool changed_ = false; // the form changed since the last refresh
     QStringList message_texts_; // the messages shown
     QStringList new_messages_; // shown since a change, not yet said
+    QStringList to_say_; // said with them
     QTimer* say_timer_;
     QProcess* packaging_ = nullptr;
     AskWhere ask_where_;

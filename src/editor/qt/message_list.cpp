@@ -99,6 +99,17 @@ void MessageList::set_messages(std::vector<Message> messages)
         setCurrentRow(current, QItemSelectionModel::NoUpdate);
 }
 
+void MessageList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Qt's list view tells a screen reader that the focus went to its new
+    // current item even when the list has no focus: the messages, rebuilt
+    // after each change, would take the reader from the field being typed in.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+}
+
 void MessageList::choose(QListWidgetItem* item)
 {
     const int k = row(item);

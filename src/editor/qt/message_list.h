@@ -33,6 +33,9 @@ public:
 
     std::function<void(const Cell& cell)> on_chosen;
 
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     void choose(QListWidgetItem* item);
 

@@ -48,8 +48,8 @@ Preview::Preview(QWidget* parent)
     // Told of as a window, a screen reader says its title and its focus when it becomes active.
     read_as_window(*this);
     setObjectName(QStringLiteral("preview"));
+    // Its title, which takes the test's, is also its name to a screen reader.
     setWindowTitle(QStringLiteral("Преглед: прозорецът на ученика"));
-    setAccessibleName(QStringLiteral("Преглед на прозореца на ученика"));
     // The learner's look is this window's alone: the editor's windows and
     // dialogs keep the desktop's.
     app::Runtime::apply_look(*this);
