@@ -9,6 +9,7 @@
 // built program holds.
 #include "app/runtime.h"
 #include "content/packed.h"
+#include "editor/qt/command_line.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/picture_cache.h"
@@ -515,6 +516,39 @@ private slots:
         type_in(2, Column::right, "Черни връх, 2290 м");
         QTest::qWait(1000);
         QCOMPARE(editor->said().size(), 1);
+    }
+
+    void theCommandLineIsReadAsTheHelpSays_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        using Action = editor::qt::CommandLine::Action;
+        QTest::newRow("no file: a new test") << QStringList {} << int(Action::edit) << QString() << QString();
+        QTest::newRow("a file") << QStringList { q("планини.toml") } << int(Action::edit) << q("планини.toml")
+                                << QString();
+        QTest::newRow("a file named like an option, after --")
+            << QStringList { q("--"), q("-h.toml") } << int(Action::edit) << q("-h.toml") << QString();
+        QTest::newRow("-h") << QStringList { q("-h") } << int(Action::help) << QString() << q("Употреба");
+        QTest::newRow("--help beside a file")
+            << QStringList { q("a.toml"), q("--help") } << int(Action::help) << QString() << q("[ФАЙЛ]");
+        QTest::newRow("an unknown option") << QStringList { q("--question"), q("2") } << int(Action::refuse)
+                                           << QString() << q("непозната опция „question“");
+        QTest::newRow("two files") << QStringList { q("a.toml"), q("b.csv") } << int(Action::refuse)
+                                   << QString() << q("един файл, а са дадени 2");
+    }
+    void theCommandLineIsReadAsTheHelpSays()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        const editor::qt::CommandLine line
+            = editor::qt::read_command_line(QStringList { q("zol-editor") } + arguments);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.file, file);
+        QVERIFY2(said.isEmpty() ? line.text.isEmpty() : line.text.contains(said), qPrintable(line.text));
     }
 
     void tabVisitsTheFormInReadingOrder()
