@@ -8,9 +8,8 @@
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
-#include "editor/names.h"
 #include "editor/qt/accessibility.h"
-#include "editor/qt/lines.h"
+#include "editor/qt/form_fields.h"
 #include "editor/qt/message_list.h"
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_model.h"
@@ -26,23 +25,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,10 +53,6 @@ namespace {
         return QString::fromStdString(text);
     }
 
-    const char* const name_description
-        = "Малки латински букви, цифри и тирета. Докато полето е празно, в него се вижда име, "
-          "направено от заглавието; то се попълва, когато напишете заглавието и излезете от него.";
-
     QString counted(int n, const char* one, const char* many)
     {
         return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
@@ -78,88 +68,6 @@ namespace {
             : (from / path).lexically_normal();
         const std::filesystem::path relative = file.lexically_relative(to);
         return (relative.empty() ? file : relative).generic_string();
-    }
-
-    // The layout's lengths, in the order of their fields.
-    constexpr Field length_fields[] = { Field::window_width, Field::left_list_x, Field::left_list_width,
-        Field::right_list_x, Field::right_list_width };
-    const char* const length_names[] = { "Ширина на прозореца", "Ляв списък: отляво", "Ляв списък: ширина",
-        "Десен списък: отляво", "Десен списък: ширина" };
-
-    std::array<Length*, 5> lengths_of(Layout& l)
-    {
-        return { &l.window_width, &l.left_list.x, &l.left_list.width, &l.right_list.x, &l.right_list.width };
-    }
-
-    QString name_of(Field field)
-    {
-        switch (field) {
-        case Field::title:
-            return QStringLiteral("Заглавие");
-        case Field::instructions:
-            return QStringLiteral("Указание");
-        case Field::name:
-            return QStringLiteral("Име на пакета");
-        case Field::version:
-            return QStringLiteral("Версия");
-        default:
-            break;
-        }
-        const auto k = static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::window_width);
-        return k < std::size(length_names) ? QString::fromUtf8(length_names[k]) : QString();
-    }
-
-    // A field that takes only some characters: a key or a paste that would
-    // put in another is refused, and refused tells the teacher why.
-    class CharactersValidator : public QValidator {
-    public:
-        CharactersValidator(std::function<bool(const QString&)> allowed, QString why,
-            std::function<void(const QString&)> refused, QObject* parent)
-            : QValidator(parent)
-            , allowed_(std::move(allowed))
-            , why_(std::move(why))
-            , refused_(std::move(refused))
-        {
-        }
-        State validate(QString& input, int&) const override
-        {
-            if (allowed_(input))
-                return Acceptable;
-            refused_(why_);
-            return Invalid;
-        }
-
-    private:
-        std::function<bool(const QString&)> allowed_;
-        QString why_;
-        std::function<void(const QString&)> refused_;
-    };
-
-    bool is_latin_lower_or_digit(QChar ch)
-    {
-        return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
-            || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'));
-    }
-
-    // What a package's name may be while it is typed: lower-case Latin
-    // letters, digits and hyphens.
-    bool may_be_name(const QString& text)
-    {
-        return text.size() <= 50 && std::all_of(text.begin(), text.end(), [](QChar ch) {
-            return is_latin_lower_or_digit(ch) || ch == QLatin1Char('-');
-        });
-    }
-
-    // A package's version: a digit first, then digits, Latin letters, dots, "+" or "~".
-    bool may_be_version(const QString& text)
-    {
-        return text.isEmpty()
-            || (text.size() <= 32 && text[0].isDigit() && text[0].unicode() < 128
-                && std::all_of(text.begin(), text.end(), [](QChar ch) {
-                       return is_latin_lower_or_digit(ch)
-                           || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || ch == QLatin1Char('.')
-                           || ch == QLatin1Char('+') || ch == QLatin1Char('~');
-                   }));
     }
 
 } // namespace
@@ -246,70 +154,10 @@ QWidget* EditorWindow::make_form()
 {
     auto* form = new QWidget(this);
     auto* layout = new QVBoxLayout(form);
-    auto* fields = new QFormLayout;
-    title_ = new QLineEdit(form);
-    title_->setObjectName(QStringLiteral("title"));
-    title_->setAccessibleName(QStringLiteral("Заглавие"));
-    title_->setPlaceholderText(QStringLiteral("напр. ZOL по история – владетели и събития"));
-    instructions_ = new QPlainTextEdit(form);
-    instructions_->setObjectName(QStringLiteral("instructions"));
-    instructions_->setAccessibleName(QStringLiteral("Указание"));
-    instructions_->setAccessibleDescription(
-        QStringLiteral("Празно: указанието на програмата по подразбиране."));
-    instructions_->setPlaceholderText(QStringLiteral("Празно: указанието на програмата по подразбиране."));
-    instructions_->setTabChangesFocus(true);
-    instructions_->setFixedHeight(5 * instructions_->fontMetrics().height() + 12);
-    name_ = new QLineEdit(form);
-    name_->setObjectName(QStringLiteral("name"));
-    name_->setAccessibleName(QStringLiteral("Име на пакета"));
-    name_->setAccessibleDescription(QString::fromUtf8(name_description));
-    show_proposed_name();
-    connect(title_, &QLineEdit::textChanged, this, [this] { show_proposed_name(); });
-    // A title the teacher wrote gives the empty name its proposal once she leaves it.
-    connect(title_, &QLineEdit::editingFinished, this, [this] {
-        if (!title_->isModified() || !name_->text().isEmpty())
-            return;
-        const std::string proposal = proposed_package_name(title_->text().toStdString());
-        if (!proposal.empty())
-            name_->setText(qstr(proposal));
-    });
-    version_ = new QLineEdit(form);
-    version_->setObjectName(QStringLiteral("version"));
-    version_->setAccessibleName(QStringLiteral("Версия"));
-    fields->addRow(QStringLiteral("&Заглавие:"), title_);
-    fields->addRow(QStringLiteral("&Указание:"), instructions_);
-    auto* package_row = new QHBoxLayout;
-    package_row->addWidget(name_, 3);
-    auto* version_label = new QLabel(QStringLiteral("&Версия:"), form);
-    version_label->setBuddy(version_);
-    package_row->addWidget(version_label);
-    package_row->addWidget(version_, 1);
-    fields->addRow(QStringLiteral("&Име на пакета:"), package_row);
-    if (auto* label = qobject_cast<QLabel*>(fields->labelForField(package_row)))
-        label->setBuddy(name_);
-
-    // The layout in pixels: the window's width, and each list's left edge and width.
-    auto* layout_row = new QHBoxLayout;
-    const char* labels[] = { "&Прозорец", "&Ляв списък", nullptr, "&Десен списък", nullptr };
-    for (std::size_t k = 0; k < layout_.size(); ++k) {
-        auto* spin = new QSpinBox(form);
-        spin->setObjectName(QStringLiteral("layout%1").arg(k));
-        spin->setRange(1, content::max_twips / tk::twips_per_pixel);
-        spin->setSuffix(QStringLiteral(" px"));
-        spin->setAccessibleName(QString::fromUtf8(length_names[k]) + QStringLiteral(", в пиксели"));
-        spin->setToolTip(spin->accessibleName());
-        if (labels[k]) {
-            auto* label = new QLabel(QString::fromUtf8(labels[k]) + QLatin1Char(':'), form);
-            label->setBuddy(spin);
-            layout_row->addWidget(label);
-        }
-        layout_row->addWidget(spin);
-        layout_[k] = spin;
-        connect(spin, &QSpinBox::valueChanged, this, [this, k] { field_edited(length_fields[k]); });
-    }
-    layout_row->addStretch();
-    fields->addRow(QStringLiteral("Оформление:"), layout_row);
-    layout->addLayout(fields);
+    fields_ = new FormFields(form);
+    fields_->on_edited = [this](Field field) { field_edited(field); };
+    fields_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 10000); };
+    layout->addWidget(fields_);
 
     auto* rows_label
         = new QLabel(QStringLiteral("&Редове (Ctrl+Enter: нов ред, Ctrl+V: поставяне от таблица):"), form);
@@ -318,31 +166,6 @@ QWidget* EditorWindow::make_form()
     rows_label->setBuddy(rows_);
     layout->addWidget(rows_label);
     layout->addWidget(rows_, 1);
-
-    connect(title_, &QLineEdit::textChanged, this, [this] { field_edited(Field::title); });
-    connect(instructions_, &QPlainTextEdit::textChanged, this, [this] { field_edited(Field::instructions); });
-    connect(name_, &QLineEdit::textChanged, this, [this] { field_edited(Field::name); });
-    connect(version_, &QLineEdit::textChanged, this, [this] { field_edited(Field::version); });
-    const auto refused = [this](const QString& why) { statusBar()->showMessage(why, 10000); };
-    name_->setValidator(new CharactersValidator(may_be_name,
-        QStringLiteral(
-            "„Име на пакета“: пишете само малки латински букви, цифри и тирета, напр. istoria-vladeteli."),
-        refused, name_));
-    version_->setValidator(new CharactersValidator(may_be_version,
-        QStringLiteral("„Версия“: започва с цифра, после цифри, латински букви, точки, + или ~, напр. 1.1."),
-        refused, version_));
-    // A line edit whose text was never set reports its caret as moved the
-    // first time it takes the focus, before the focus itself: a screen reader
-    // then takes the focus as given already and never says the field's name.
-    // Setting the text once, empty, leaves nothing for that first move.
-    for (QLineEdit* line : { title_, name_, version_ }) {
-        line->setText(QString());
-        read_whole(*line);
-    }
-    for (QWidget* field : std::initializer_list<QWidget*> { title_, instructions_, name_, version_ })
-        field->installEventFilter(this);
-    for (QSpinBox* spin : layout_)
-        spin->installEventFilter(this);
     return form;
 }
 
@@ -428,7 +251,7 @@ void EditorWindow::new_test()
     set_file({});
     show_form();
     setWindowModified(false);
-    title_->setFocus(Qt::OtherFocusReason);
+    fields_->focus(Field::title);
 }
 
 bool EditorWindow::open_file(const QString& path)
@@ -675,6 +498,16 @@ std::string EditorWindow::picture_folder() const
     return folder_.empty() ? "." : folder_;
 }
 
+QLineEdit& EditorWindow::title_edit() const
+{
+    return fields_->title();
+}
+
+QLineEdit& EditorWindow::name_edit() const
+{
+    return fields_->name();
+}
+
 QUndoStack& EditorWindow::undo_stack() const
 {
     return *undo_;
@@ -697,79 +530,18 @@ void EditorWindow::show_form()
 
 void EditorWindow::show_fields()
 {
-    showing_ = true;
-    const QString title = qstr(form_.title.value_or(""));
-    if (title_->text() != title)
-        title_->setText(title);
-    const QString instructions = form_.instructions ? joined(*form_.instructions) : QString();
-    if (instructions_->toPlainText() != instructions)
-        instructions_->setPlainText(instructions);
-    if (name_->text() != qstr(form_.name))
-        name_->setText(qstr(form_.name));
-    if (version_->text() != qstr(form_.version))
-        version_->setText(qstr(form_.version));
-    const std::array<Length*, 5> lengths = lengths_of(form_.layout);
-    for (std::size_t k = 0; k < layout_.size(); ++k)
-        if (layout_[k]->value() != lengths[k]->pixels())
-            layout_[k]->setValue(lengths[k]->pixels());
-    showing_ = false;
+    fields_->show_form(form_);
 }
 
 void EditorWindow::field_edited(Field field)
 {
-    if (showing_)
-        return;
     Fields after = Fields::of(form_);
     QString note;
-    // What came in cleaned where it came in, the cursor left where it was.
-    const auto cleaned_line = [&](QLineEdit* line) {
-        const QString text = cleaned(line->text(), false, name_of(field), note);
-        if (text != line->text()) {
-            const int at = line->cursorPosition();
-            showing_ = true;
-            line->setText(text);
-            line->setCursorPosition(std::min(at, static_cast<int>(text.size())));
-            showing_ = false;
-        }
-        return text;
-    };
-    switch (field) {
-    case Field::title: {
-        const QString text = cleaned_line(title_);
-        after.title = text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
-        break;
-    }
-    case Field::instructions: {
-        const QString text = cleaned(instructions_->toPlainText(), true, name_of(field), note);
-        if (text != instructions_->toPlainText()) {
-            const int at = instructions_->textCursor().position();
-            showing_ = true;
-            instructions_->setPlainText(text);
-            QTextCursor cursor = instructions_->textCursor();
-            cursor.setPosition(std::min(at, static_cast<int>(text.size())));
-            instructions_->setTextCursor(cursor);
-            showing_ = false;
-        }
-        after.instructions = lines_or_none(text);
-        break;
-    }
-    case Field::name:
-        after.name = cleaned_line(name_).toStdString();
-        break;
-    case Field::version:
-        after.version = cleaned_line(version_).toStdString();
-        break;
-    default: {
-        const auto k = static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::window_width);
-        if (k >= layout_.size())
-            return;
-        lengths_of(after.layout)[k]->set_pixels(layout_[k]->value());
-        break;
-    }
-    }
+    fields_->read(field, after, note);
     if (!note.isEmpty())
         statusBar()->showMessage(note, 10000);
-    undo_->push(new FieldsCommand(name_of(field), field, Fields::of(form_), std::move(after), undo_->typing(),
+    undo_->push(new FieldsCommand(FormFields::name_of(field), field, Fields::of(form_), std::move(after),
+        undo_->typing(),
         [this](const Fields& fields, Field changed, bool show) { apply_fields(fields, changed, show); }));
 }
 
@@ -794,17 +566,6 @@ void EditorWindow::step(bool redo)
     undo_->end_typing();
 }
 
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
-        && is_undo_key(*static_cast<QKeyEvent*>(event))) {
-        // Not the field's own: the window's action takes it, or nothing does.
-        event->setAccepted(event->type() == QEvent::KeyPress);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void EditorWindow::form_changed()
 {
     changed_ = true;
@@ -821,10 +582,7 @@ void EditorWindow::refresh()
     for (const Message& message : review.messages)
         if (message.cell.field == Field::name && name_problem.isEmpty())
             name_problem = MessageList::text_of(message);
-    name_->setToolTip(name_problem);
-    name_->setAccessibleDescription(name_problem.isEmpty()
-            ? QString::fromUtf8(name_description)
-            : name_problem + QLatin1Char(' ') + QString::fromUtf8(name_description));
+    fields_->set_name_problem(name_problem);
     int refusals = 0;
     for (const Message& message : review.messages)
         refusals += message.problem.severity == authoring::Severity::refusal;
@@ -850,37 +608,10 @@ void EditorWindow::refresh()
 
 void EditorWindow::select(const Cell& cell)
 {
-    switch (cell.field) {
-    case Field::title:
-        title_->setFocus(Qt::OtherFocusReason);
-        title_->selectAll();
-        break;
-    case Field::name:
-        name_->setFocus(Qt::OtherFocusReason);
-        break;
-    case Field::version:
-        version_->setFocus(Qt::OtherFocusReason);
-        break;
-    case Field::instructions:
-        instructions_->setFocus(Qt::OtherFocusReason);
-        break;
-    case Field::layout:
-    case Field::window_width:
-        layout_[0]->setFocus(Qt::OtherFocusReason);
-        break;
-    case Field::left_list_x:
-    case Field::left_list_width:
-    case Field::right_list_x:
-    case Field::right_list_width:
-        layout_[static_cast<std::size_t>(cell.field) - static_cast<std::size_t>(Field::left_list_x) + 1]
-            ->setFocus(Qt::OtherFocusReason);
-        break;
-    case Field::row:
+    if (cell.field == Field::row)
         rows_->select_cell(cell.row, cell.column);
-        break;
-    case Field::test:
-        break;
-    }
+    else
+        fields_->focus(cell.field);
 }
 
 void EditorWindow::package()
@@ -889,11 +620,7 @@ void EditorWindow::package()
         return;
     // The package needs a name: a test without one takes the one its title
     // gives, and is saved with it.
-    if (form_.name.empty() && form_.title) {
-        const std::string proposal = proposed_package_name(*form_.title);
-        if (!proposal.empty())
-            name_->setText(qstr(proposal));
-    }
+    fields_->take_proposed_name();
     if ((file_.isEmpty() || isWindowModified()) && !save())
         return;
     // zol-pack stands beside the editor, installed or in the build.
@@ -997,14 +724,6 @@ void EditorWindow::place_preview()
     const QSize frame = preview_->isVisible() ? preview_->frameGeometry().size()
                                               : preview_->size() + (frameGeometry().size() - size());
     preview_->move(preview_position(screen()->availableGeometry(), frameGeometry(), frame));
-}
-
-void EditorWindow::show_proposed_name()
-{
-    const std::string proposal = proposed_package_name(title_->text().toStdString());
-    name_->setPlaceholderText(proposal.empty()
-            ? QStringLiteral("малки латински букви, цифри и тирета, напр. istoria-vladeteli")
-            : qstr(proposal));
 }
 
 } // namespace editor::qt

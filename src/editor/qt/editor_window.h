@@ -17,16 +17,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProcess;
-class QSpinBox;
 class QTimer;
 class QUndoStack;
 
@@ -36,6 +33,7 @@ class QtTextsInBulgarian;
 
 namespace editor::qt {
 
+class FormFields;
 class MessageList;
 class Preview;
 class RowsModel;
@@ -69,8 +67,8 @@ public:
     QUndoStack& undo_stack() const;
     MessageList& messages() const { return *messages_; }
     Preview& preview() const { return *preview_; }
-    QLineEdit& title_edit() const { return *title_; }
-    QLineEdit& name_edit() const { return *name_; }
+    QLineEdit& title_edit() const;
+    QLineEdit& name_edit() const;
 
     // Selects the part of the form a message is about.
     void select(const Cell& cell);
@@ -90,8 +88,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The undo keys in a field are the window's.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The window's accessible name follows whether it has unsaved changes.
     void changeEvent(QEvent* event) override;
@@ -116,8 +112,6 @@ private:
     bool save();
     bool save_as();
     void open();
-    // The name proposed from the title while the name field is empty.
-    void show_proposed_name();
     // The preview beside the editor, within the screen.
     void place_preview();
     // The window's accessible name: the test's file and whether it has unsaved changes.
@@ -134,7 +128,6 @@ private:
     std::string folder_; // the folder the pictures' paths start from; empty: the current one
     bool preview_placed_ = false; // placed once it showed a package
     std::string original_; // the TOML text the form was opened from or last saved as
-    bool showing_ = false; // the form's fields are being filled from form_
     // The warnings of reading an imported file, shown until another file is
     // opened, a new test started or the test saved.
     std::vector<Message> import_messages_;
@@ -142,11 +135,7 @@ private:
     UndoStack* undo_;
     RowsModel* rows_model_;
 
-    QLineEdit* title_;
-    QPlainTextEdit* instructions_;
-    QLineEdit* name_;
-    QLineEdit* version_;
-    std::array<QSpinBox*, 5> layout_; // window width, left x and width, right x and width
+    FormFields* fields_;
     RowsTable* rows_;
     MessageList* messages_;
     QLabel* summary_;
