@@ -8,6 +8,7 @@
 // learner's window in the preview following each change and holding what the
 // built program holds.
 #include "app/runtime.h"
+#include "authoring/handout/pack.h"
 #include "content/packed.h"
 #include "editor/qt/command_line.h"
 #include "editor/qt/editor_window.h"
@@ -516,6 +517,46 @@ private slots:
         type_in(2, Column::right, "Черни връх, 2290 м");
         QTest::qWait(1000);
         QCOMPARE(editor->said().size(), 1);
+    }
+
+    // The pictures a source carries, written beside the TOML the editor saves
+    // or zol-pack imports to: each under its file name, a second of the same
+    // name under NAME-2, one named twice written once; files copied only when
+    // asked, and a picture that cannot be written named.
+    void picturesAreWrittenBesideTheSourceUnderDistinctNames()
+    {
+        const QString picture = mountains(); // rila.png beside it
+        QVERIFY(!picture.isEmpty());
+        const std::map<std::string, std::string> carried { { "a.png", "AAA" }, { "sub/a.png", "BBB" } };
+        const std::vector<std::string> named { "a.png", "sub/a.png", "a.png", "rila.png" };
+        const std::string from = folder.path().toStdString();
+        const QString out = folder.filePath(QStringLiteral("izhod/test.toml"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("izhod"))));
+        for (const bool copy_files : { false, true }) {
+            const authoring::handout::PicturesWritten written
+                = authoring::handout::write_pictures(named, carried, from, out.toStdString(), copy_files);
+            QVERIFY(!written.failed);
+            std::map<std::string, std::string> expected { { "a.png", "test-pictures/a.png" },
+                { "sub/a.png", "test-pictures/a-2.png" } };
+            if (copy_files)
+                expected["rila.png"] = "test-pictures/rila.png";
+            QCOMPARE(written.paths, expected);
+            for (const auto& [name, bytes] : carried) {
+                QFile file(
+                    folder.filePath(QStringLiteral("izhod/")) + QString::fromStdString(expected[name]));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll().toStdString(), bytes);
+            }
+            QCOMPARE(
+                QFile::exists(folder.filePath(QStringLiteral("izhod/test-pictures/rila.png"))), copy_files);
+        }
+        // A file where the folder must go.
+        QFile blocker(folder.filePath(QStringLiteral("izhod/blocked-pictures")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const authoring::handout::PicturesWritten blocked = authoring::handout::write_pictures(
+            named, carried, from, folder.filePath(QStringLiteral("izhod/blocked.toml")).toStdString(), false);
+        QCOMPARE(blocked.failed, std::optional<std::string>("a.png"));
     }
 
     void theCommandLineIsReadAsTheHelpSays_data()

@@ -132,53 +132,77 @@ bool write_whole(
     return true;
 }
 
+PicturesWritten write_pictures(const std::vector<std::string>& pictures,
+    const std::map<std::string, std::string>& carried, const std::filesystem::path& from,
+    const std::string& output, bool copy_files)
+{
+    PicturesWritten result;
+    const std::filesystem::path out(output);
+    const std::string folder_name = out.stem().string() + "-pictures";
+    const std::filesystem::path folder = out.parent_path() / folder_name;
+    result.folder = folder.string();
+    std::map<std::string, std::string> taken; // file name in the folder → the picture it holds
+    for (const std::string& given : pictures) {
+        const auto inside = carried.find(given);
+        if (result.paths.contains(given) || (inside == carried.end() && !copy_files))
+            continue;
+        const std::filesystem::path picture
+            = inside != carried.end() ? std::filesystem::path(given) : (from / given).lexically_normal();
+        const std::string stem = picture.stem().string();
+        const std::string extension = picture.extension().string();
+        std::string name = picture.filename().string();
+        for (int n = 2; taken.contains(name) && taken[name] != picture.string(); ++n)
+            name = stem + "-" + std::to_string(n) + extension;
+        if (!taken.contains(name)) {
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            if (!error && inside != carried.end()) {
+                std::ofstream file(folder / name, std::ios::binary);
+                file << inside->second;
+                file.close();
+                if (!file)
+                    error = std::make_error_code(std::errc::io_error);
+            } else if (!error) {
+                std::filesystem::copy_file(
+                    picture, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+            }
+            if (error) {
+                result.failed = given;
+                return result;
+            }
+            taken[name] = picture.string();
+        }
+        result.paths[given] = folder_name + "/" + name;
+    }
+    return result;
+}
+
 bool write_import(const Checked& test, const std::string& output, std::ostream& messages)
 {
     Draft draft = test.draft;
     const std::filesystem::path out(output);
-    const std::string pictures = out.stem().string() + "-pictures";
-    const std::filesystem::path from = std::filesystem::path(test.file).parent_path();
-    const std::filesystem::path folder = out.parent_path() / pictures;
     if (!out.parent_path().empty()) {
         std::error_code error;
         std::filesystem::create_directories(out.parent_path(), error);
     }
-    std::map<std::string, std::string> written; // file name in the folder → the picture it holds
+    std::vector<std::string> pictures;
+    for (const DraftRow& row : draft.rows)
+        if (row.picture)
+            pictures.push_back(*row.picture);
+    const PicturesWritten written = write_pictures(
+        pictures, draft.embedded_pictures, std::filesystem::path(test.file).parent_path(), output, true);
     for (DraftRow& row : draft.rows) {
         if (!row.picture)
             continue;
-        const auto inside = draft.embedded_pictures.find(*row.picture);
-        const std::filesystem::path picture = inside != draft.embedded_pictures.end()
-            ? std::filesystem::path(*row.picture)
-            : (from / *row.picture).lexically_normal();
-        const std::string stem = picture.stem().string();
-        const std::string extension = picture.extension().string();
-        std::string name = picture.filename().string();
-        for (int n = 2; written.contains(name) && written[name] != picture.string(); ++n)
-            name = stem + "-" + std::to_string(n) + extension;
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!written.contains(name)) {
-            if (inside != draft.embedded_pictures.end()) {
-                std::ofstream file(folder / name, std::ios::binary);
-                file << inside->second;
-                if (!file)
-                    error = std::make_error_code(std::errc::io_error);
-            } else {
-                std::filesystem::copy_file(
-                    picture, folder / name, std::filesystem::copy_options::overwrite_existing, error);
-            }
-        }
-        if (error) {
+        if (written.failed == row.picture) {
             messages << located(test.file,
                 { row.picture_where.line, row.picture_where.column,
                     "картината " + in_quotes(*row.picture) + " не може да се запише в "
-                        + in_quotes(folder.string()) + ": проверете мястото и правата" })
+                        + in_quotes(written.folder) + ": проверете мястото и правата" })
                      << '\n';
             return false;
         }
-        written[name] = picture.string();
-        row.picture = pictures + "/" + name;
+        row.picture = written.paths.at(*row.picture);
     }
     draft.embedded_pictures.clear();
     return write_whole(

@@ -13,9 +13,13 @@
 #include "authoring/handout/open.h"
 #include "content/package.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace authoring::handout {
 
@@ -28,6 +32,26 @@ void write_builtin_keys(std::ostream& out);
 // Make's dependency rule for output: the source and the picture files it read.
 void write_dependencies(
     const std::string& depfile, const std::string& output, const std::string& file, const Checked& test);
+
+// Where the pictures of a source written as output went: the folder
+// STEM-pictures beside it (STEM: output's name without its extension), and
+// for each picture the path the written source names it by, relative to
+// output's folder; failed is the picture that could not be written there.
+struct PicturesWritten {
+    std::string folder;
+    std::map<std::string, std::string> paths;
+    std::optional<std::string> failed;
+};
+
+// Writes the pictures (as a source names them; relative ones from the folder
+// from) into the folder beside output: those the source carries inside it
+// (carried: name → bytes) from their bytes, the others copied when
+// copy_files (else they stay where they are, and have no entry in paths).
+// Each goes under its file name, a second picture of the same name under
+// NAME-2.EXT, NAME-3.EXT ...; a picture named twice is written once.
+PicturesWritten write_pictures(const std::vector<std::string>& pictures,
+    const std::map<std::string, std::string>& carried, const std::filesystem::path& from,
+    const std::string& output, bool copy_files);
 
 // Writes an imported source as OUT.toml, its pictures (copied, or written
 // from the bytes the source carries) into the folder OUT-pictures beside it.

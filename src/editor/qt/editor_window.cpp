@@ -5,6 +5,7 @@
 #include "editor/qt/editor_window.h"
 
 #include "authoring/handout/deb.h"
+#include "authoring/handout/pack.h"
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
@@ -344,31 +345,26 @@ bool EditorWindow::save_to(const QString& path)
     const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
     TestForm saved = form_;
     const std::filesystem::path from = std::filesystem::absolute(picture_folder());
-    // Pictures a source carried inside it become files beside the test, under
-    // the names the reader stored them by (file names, made distinct there).
-    const std::string pictures_folder = QFileInfo(path).completeBaseName().toStdString() + "-pictures";
+    // Pictures a source carried inside it become files beside the test, as
+    // zol-pack writes them for an imported source; the others keep their
+    // files, by a path from the test's folder.
+    std::vector<std::string> pictures;
+    for (const FormRow& row : saved.rows)
+        if (row.picture)
+            pictures.push_back(*row.picture);
+    const authoring::handout::PicturesWritten written = authoring::handout::write_pictures(
+        pictures, saved.embedded_pictures, from, path.toStdString(), false);
+    if (written.failed) {
+        QMessageBox::warning(this, QStringLiteral("Запис"),
+            QStringLiteral("Картината %1 не може да се запише в %2: проверете мястото и правата.")
+                .arg(qstr(*written.failed), qstr(written.folder)));
+        return false;
+    }
     for (FormRow& row : saved.rows) {
         if (!row.picture)
             continue;
-        if (const auto inside = saved.embedded_pictures.find(*row.picture);
-            inside != saved.embedded_pictures.end()) {
-            const std::filesystem::path name = std::filesystem::path(*row.picture).filename();
-            std::error_code error;
-            std::filesystem::create_directories(folder / pictures_folder, error);
-            QSaveFile picture(QString::fromStdString((folder / pictures_folder / name).string()));
-            if (error || !picture.open(QIODevice::WriteOnly)
-                || picture.write(inside->second.data(), static_cast<qint64>(inside->second.size()))
-                    != static_cast<qint64>(inside->second.size())
-                || !picture.commit()) {
-                QMessageBox::warning(this, QStringLiteral("Запис"),
-                    QStringLiteral("Картината %1 не може да се запише в %2: проверете мястото и правата.")
-                        .arg(qstr(name.string()), qstr((folder / pictures_folder).string())));
-                return false;
-            }
-            row.picture = pictures_folder + "/" + name.generic_string();
-        } else {
-            row.picture = moved(*row.picture, from, folder);
-        }
+        const auto inside = written.paths.find(*row.picture);
+        row.picture = inside != written.paths.end() ? inside->second : moved(*row.picture, from, folder);
     }
     saved.embedded_pictures.clear();
     // Over the TOML it was opened from: its comments, key order and spelling stay.
