@@ -14,6 +14,7 @@
 #include "authoring/handout/deb.h"
 #include "authoring/handout/open.h"
 #include "authoring/handout/pack.h"
+#include "authoring/handout/page.h"
 #include "authoring/handout/repo.h"
 
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ struct Arguments {
     bool strict = false; // check --strict
     bool package = false; // describe --package
     std::string output_folder = "."; // deb -o DIR
+    std::string output_file; // page -o FILE
     std::string program; // argv[0]
 };
 
@@ -145,6 +147,32 @@ int repo(const Arguments& given)
     return 0;
 }
 
+// The test as one web page; without a file, the built-in test.
+int page(const Arguments& given)
+{
+    content::Content content = content::builtin_content();
+    std::string name;
+    if (!given.files.empty()) {
+        const auto test = open(given);
+        if (!test)
+            return 1;
+        content = test->source.content;
+        name = handout::package_name(given.files[0], test->source);
+        if (name.empty())
+            name = std::filesystem::path(given.files[0]).stem().string();
+    } else if (given.options.title) {
+        content.danni3[content::title_item] = *given.options.title;
+    }
+    const auto from = handout::installation_beside(std::filesystem::canonical("/proc/self/exe"));
+    const auto written = handout::write_page(content, name, from, given.output_file, ZOL_VERSION, std::cerr);
+    if (!written)
+        return 1;
+    std::cout << "Страницата е готова: " << written->string() << '\n'
+              << "Дайте я на учениците като файл (писмо, флашка, сайтът на училището): отваря се във всеки "
+                 "браузър, без интернет.\n";
+    return 0;
+}
+
 struct Command {
     const char* name;
     std::size_t least_files;
@@ -158,6 +186,8 @@ const Command commands[] = {
         "check [--strict] [ВЪПРОС] ФАЙЛ      проверява теста; --strict: и предупрежденията спират" },
     { "deb", 1, 1, deb,
         "deb [ВЪПРОС] [-o ПАПКА] ФАЙЛ        прави пакета zol-ИМЕ_ВЕРСИЯ-1_amd64.deb на теста" },
+    { "page", 0, 1, page,
+        "page [ВЪПРОС] [-o ИЗХОД.html] [ФАЙЛ] прави страницата zol-ИМЕ.html на теста (без ФАЙЛ: zol.html)" },
     { "repo", 2, 10000, repo,
         "repo ПАПКА ПАКЕТ.deb...             слага пакетите в хранилище за apt в ПАПКА (добавя и заменя "
         "версии)" },
@@ -189,7 +219,7 @@ int main(int argc, char* argv[])
 {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
         return usage(std::cout, 0);
-    if (argc < 3)
+    if (argc < 2)
         return usage(std::cerr, 2);
     const std::string name = argv[1];
     const Command* command = nullptr;
@@ -207,6 +237,8 @@ int main(int argc, char* argv[])
             given.package = true;
         } else if (argument == "-o" && name == "deb" && i + 1 < argc) {
             given.output_folder = argv[++i];
+        } else if (argument == "-o" && name == "page" && i + 1 < argc) {
+            given.output_file = argv[++i];
         } else if (argument == "--title" && i + 1 < argc) {
             given.options.title = argv[++i];
         } else if (argument == "--question" && i + 1 < argc) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace tk {
@@ -57,7 +58,15 @@ namespace {
         if (!number.empty() && number.front() == '+')
             number.remove_prefix(1);
         double value = 0.0;
+#ifdef __EMSCRIPTEN__
+        // The web build's C++ library reads no floating point with
+        // from_chars; its C library knows only the "C" locale, where strtod
+        // reads a point as the decimal point.
+        const std::string copy(number);
+        value = std::strtod(copy.c_str(), nullptr);
+#else
         std::from_chars(number.data(), number.data() + number.size(), value);
+#endif
         return value;
     }
 

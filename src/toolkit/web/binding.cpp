@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The ZOL developers
+// SPDX-License-Identifier: MIT
+//
+// Room: the web binding (src/toolkit/web): the toolkit contract on a page's elements.
+
+#include "toolkit/web/binding.h"
+
+#include "toolkit/web/window_view.h"
+
+#include <emscripten/emscripten.h>
+#include <memory>
+#include <vector>
+
+namespace tk::web {
+
+namespace {
+
+    // Views of closed windows, taken down at the next turn of the page's
+    // event loop: a handler of one of their elements may still be running.
+    std::vector<std::unique_ptr<WindowView>>& closed_views()
+    {
+        static std::vector<std::unique_ptr<WindowView>> views;
+        return views;
+    }
+
+} // namespace
+
+Binding::Binding(Application& application)
+    : application_(application)
+{
+    application_.set_observer(this);
+}
+
+Binding::~Binding()
+{
+    application_.set_observer(nullptr);
+    for (auto& [window, view] : views_)
+        view->detach();
+}
+
+void Binding::window_shown(Window& window)
+{
+    std::unique_ptr<WindowView>& view = views_[&window];
+    if (!view)
+        view = std::make_unique<WindowView>(window);
+    view->show();
+}
+
+void Binding::window_hidden(Window& window)
+{
+    if (auto found = views_.find(&window); found != views_.end())
+        found->second->hide();
+}
+
+void Binding::window_closed(Window& window)
+{
+    const auto found = views_.find(&window);
+    if (found == views_.end())
+        return;
+    std::unique_ptr<WindowView> view = std::move(found->second);
+    views_.erase(found);
+    view->detach();
+    view->hide();
+    closed_views().push_back(std::move(view));
+    emscripten_async_call([](void*) { closed_views().clear(); }, nullptr, 0);
+}
+
+void Binding::ended()
+{
+    if (on_ended_)
+        on_ended_();
+}
+
+} // namespace tk::web
