@@ -46,6 +46,8 @@ share/zol/architecture"
   for size in 16 32 48 64 128 256; do
     expected+=$'\n'"share/zol/icons/${size}x${size}.png"
   done
+  # The web runner's page template, where the web runner was built (scripts/build-web).
+  [ ! -e "$build/share/zol/web/zol-runner.html" ] || expected+=$'\n'"share/zol/web/zol-runner.html"
 fi
 actual="$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)"
 if [ "$actual" != "$(sort <<<"$expected")" ]; then

@@ -1217,6 +1217,57 @@ private slots:
             QStringList { QStringLiteral("figuri.deb") });
         QFile::remove(beside);
     }
+
+    // "Страница" with the zol-pack beside the program: the dialog proposes
+    // zol-NAME.html in the test's folder, the page goes where the teacher
+    // chose and holds the test, and the message says where.
+    void theTestsPageGoesWhereTheTeacherSays()
+    {
+        if (!QFileInfo::exists(QFileInfo(QStringLiteral(ZOL_PACK))
+                                   .dir()
+                                   .filePath(QStringLiteral("share/zol/web/zol-runner.html"))))
+            QSKIP("the web runner is not built (scripts/build-web)");
+        const QString beside
+            = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
+        QFile::remove(beside);
+        QVERIFY(QFile::link(QStringLiteral(ZOL_PACK), beside));
+        const QDir test_folder(folder.filePath(QStringLiteral("stranitsa")));
+        QVERIFY(QDir().mkpath(test_folder.path()));
+        const QString source = test_folder.filePath(QStringLiteral("armeiski-chinove.toml"));
+        QVERIFY(QFile::copy(example("examples/armeiski-chinove.toml"), source));
+        QVERIFY(editor->open_file(source));
+
+        QString proposed;
+        const QString chosen = folder.filePath(QStringLiteral("izdadeni/chinove.html"));
+        QVERIFY(QDir().mkpath(QFileInfo(chosen).path()));
+        editor->set_ask_where([&](const QString& offered) {
+            proposed = offered;
+            return chosen;
+        });
+        QString said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        poll.start(50);
+        editor->page();
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        QCOMPARE(QFileInfo(proposed).path(), test_folder.path());
+        QVERIFY2(proposed.endsWith(QStringLiteral(".html")), qPrintable(proposed));
+        QVERIFY2(said.contains(chosen), qPrintable(said));
+        QFile page(chosen);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(html.contains("<html lang=\"bg\">"));
+        QVERIFY(!html.contains("@ZOL_TEST@"));
+        QVERIFY(html.contains(
+            QStringLiteral("<title>www.uchebni-testove.example ZOL по ИТ - армейки чинове</title>")
+                .toUtf8()));
+        QFile::remove(beside);
+    }
 };
 
 } // namespace

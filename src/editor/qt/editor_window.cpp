@@ -6,6 +6,7 @@
 
 #include "authoring/handout/deb.h"
 #include "authoring/handout/pack.h"
+#include "authoring/handout/page.h"
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
@@ -189,6 +190,7 @@ void EditorWindow::make_menus()
         [this] { save_as(); });
     file->addSeparator();
     add(file, QStringLiteral("&Пакет"), {}, [this] { package(); });
+    add(file, QStringLiteral("С&траница"), {}, [this] { page(); });
     file->addSeparator();
     add(file, QStringLiteral("&Изход"), { QKeySequence::Quit }, [this] { close(); });
 
@@ -675,6 +677,41 @@ void EditorWindow::package()
                 QStringLiteral("Пакетът не можа да се направи:\n\n") + last.join(QLatin1Char('\n')));
         });
     packaging_->start(pack, { QStringLiteral("deb"), QStringLiteral("-o"), target.absolutePath(), file_ });
+}
+
+void EditorWindow::page()
+{
+    if ((file_.isEmpty() || isWindowModified()) && !save())
+        return;
+    const QString pack = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
+    const QFileInfo test(file_);
+    const std::string name = form_.name.empty() ? test.completeBaseName().toStdString() : form_.name;
+    const QString proposed = test.dir().filePath(qstr(authoring::handout::page_file_name(name)));
+    const QString chosen = ask_where_
+        ? ask_where_(proposed)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише страницата"), proposed,
+            QStringLiteral("Уеб страница (*.html)"));
+    if (chosen.isEmpty())
+        return;
+    // The page is made in a moment: zol-pack fills the installed page template.
+    QProcess making;
+    making.setProcessChannelMode(QProcess::MergedChannels);
+    making.start(pack, { QStringLiteral("page"), QStringLiteral("-o"), chosen, file_ });
+    const bool made = making.waitForFinished(120000) && making.exitStatus() == QProcess::NormalExit
+        && making.exitCode() == 0;
+    const QString output = QString::fromUtf8(making.readAll()).trimmed();
+    if (made)
+        QMessageBox::information(this, QStringLiteral("Страница"),
+            QStringLiteral(
+                "Страницата е записана в %1\n\nДайте я на учениците като файл: отваря се във всеки "
+                "браузър, без интернет.")
+                .arg(QFileInfo(chosen).absoluteFilePath()));
+    else
+        QMessageBox::warning(this, QStringLiteral("Страница"),
+            QStringLiteral("Страницата не можа да се направи:\n\n")
+                + (output.isEmpty() ? QStringLiteral("командата zol-pack не е намерена до редактора: "
+                                                     "инсталирайте пакета zol отново.")
+                                    : output));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

@@ -83,6 +83,9 @@ public:
     // proposes the package's own name in the test's folder; an empty answer
     // cancels), and says where it went.
     void package();
+    // "Страница": makes the test's web page (zol-pack page) where ask_where
+    // says, by default zol-NAME.html in the test's folder.
+    void page();
     using AskWhere = std::function<QString(const QString& proposed)>;
     void set_ask_where(AskWhere ask_where) { ask_where_ = std::move(ask_where); }
 
