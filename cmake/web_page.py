@@ -39,9 +39,11 @@ def face(path):
     font.save(out)
     data = base64.b64encode(out.getvalue()).decode("ascii")
     weight = "bold" if "Bold" in style else "normal"
+    # A family of its own, named last in every list of fonts: a system that
+    # has the font (or its metric twin) never decodes the page's copy.
     return (
-        f'@font-face{{font-family:"{family}";font-weight:{weight};font-style:normal;'
-        f'src:local("{family}{" Bold" if weight == "bold" else ""}"),url(data:font/woff;base64,{data}) format("woff")}}'
+        f'@font-face{{font-family:"ZOL {family}";font-weight:{weight};font-style:normal;'
+        f'src:url(data:font/woff;base64,{data}) format("woff")}}'
     )
 
 

@@ -7,7 +7,7 @@
 # The learner's page in a real browser: headless Chromium driven by Selenium
 # with real pointer and key events. zol-pack page makes the pages (the
 # built-in test, a test with pictures); every test fails on a console error
-# or on any request beyond the page's own file.
+# or on any request beyond the page's own file and what it carries inside.
 #
 #   page_test.py ZOL-PACK SOURCE-DIR [QT-RECTANGLES]
 # Exits 77 (skipped) when the web runner's page template was not built.
@@ -80,7 +80,8 @@ class Page(unittest.TestCase):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
                 url = message["params"]["request"]["url"]
-                if url.split("#")[0] != self.page_url:
+                # The page's own file, and what it carries inside (its fonts as data: addresses).
+                if url.split("#")[0] != self.page_url and not url.startswith("data:"):
                     requests.append(url[:80])
         self.assertEqual(errors, [], "the console shows errors")
         self.assertEqual(requests, [], "the page asked for more than its own file")
@@ -278,6 +279,18 @@ class Page(unittest.TestCase):
         live = [n for n in nodes if any(p.get("name") == "live" and p["value"]["value"] == "polite"
                                         for p in n.get("properties", []))]
         self.assertTrue(live, "no polite live region")
+
+    def test_the_carried_fonts_decode_and_hold_the_letters_of_a_test(self):
+        self.open()
+        for face in ('12pt "ZOL Liberation Serif"', 'bold 12pt "ZOL Liberation Serif"',
+                     '12pt "ZOL Liberation Sans"', 'bold 12pt "ZOL Liberation Sans"',
+                     '12pt "ZOL Liberation Mono"'):
+            with self.subTest(face=face):
+                loaded = self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "document.fonts.load(arguments[0], arguments[1]).then(f => done(f.length), () => done(-1));",
+                    face, "Ъгъл щ ЮЯ ё № – „“ S = a²")
+                self.assertEqual(loaded, 1)
 
     @unittest.skipUnless(QT_RECTANGLES, "no Qt rectangle dump")
     def test_every_control_stands_where_the_desktop_puts_it(self):

@@ -31,7 +31,8 @@ std::string css_colour(Colour colour)
 std::string css_family(const std::string& name)
 {
     // The fonts the desktop's font configuration puts in place of these
-    // names; the page carries them, so a machine without either shows them too.
+    // names; the page carries a copy of each under a name of its own, last,
+    // so that only a machine without either decodes it.
     struct Substitute {
         std::string_view name;
         std::string_view carried;
@@ -41,11 +42,11 @@ std::string css_family(const std::string& name)
         { "Arial", "Liberation Sans" },
         { "Courier New", "Liberation Mono" },
     };
-    std::string family = "\"" + name + "\"";
+    std::string carried = "Liberation Serif";
     for (const Substitute& s : substitutes)
         if (name == s.name)
-            family += ", \"" + std::string(s.carried) + "\"";
-    return family + ", \"Liberation Serif\", serif";
+            carried = s.carried;
+    return "\"" + name + "\", \"" + carried + "\", \"ZOL " + carried + "\", serif";
 }
 
 std::string css_size(double points)

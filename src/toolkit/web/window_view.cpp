@@ -52,7 +52,7 @@ WindowView::WindowView(Window& window)
     dom::set_style(bar, "align-items", "center");
     dom::set_style(bar, "background", design.tool_window ? "#7a96df" : "#0a246a");
     dom::set_style(bar, "color", "#ffffff");
-    dom::set_style(bar, "font", "bold 12px \"Liberation Sans\", sans-serif");
+    dom::set_style(bar, "font", "bold 12px \"Liberation Sans\", \"ZOL Liberation Sans\", sans-serif");
     dom::set_style(bar, "padding-left", "4px");
     title_ = dom::create("h2", bar);
     dom::set_style(title_, "flex", "1");
@@ -80,7 +80,7 @@ WindowView::WindowView(Window& window)
         dom::set_attribute(menu_bar_, "role", "menubar");
         dom::set_style(menu_bar_, "height", px(menu_height));
         dom::set_style(menu_bar_, "display", "flex");
-        dom::set_style(menu_bar_, "font", "12pt \"Times New Roman\", \"Liberation Serif\", serif");
+        dom::set_style(menu_bar_, "font", "12pt " + css_family("Times New Roman"));
     }
 
     client_ = dom::create("div", frame_);
