@@ -237,7 +237,8 @@ class Page(unittest.TestCase):
         self.click(self.control("Slider1(0)", "Cwiat"))
         self.press(Keys.END)
         self.assertEqual(self.control("Slider1(0)", "Cwiat").get_attribute("value"), "255")
-        self.click(dialog.find_element(By.CSS_SELECTOR, '[data-command="mnu_zapis"]'))
+        # „Запис“ by its access key, a Cyrillic letter.
+        self.press(Keys.ALT, "з")
         self.assertTrue(self.wait(lambda: client.value_of_css_property("background-color") != before))
 
     def test_exit_says_the_test_is_over_and_starts_again(self):

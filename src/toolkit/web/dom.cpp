@@ -139,7 +139,10 @@ EM_JS(void, zol_dom_listen_keys, (int e, int id), {
         const names = { Enter: "Return", Escape: "Esc", " ": "Space", ArrowUp: "Up", ArrowDown: "Down",
             ArrowLeft: "Left", ArrowRight: "Right" };
         let key = names[event.key] || event.key;
-        if (event.code.length === 4 && event.code.startsWith("Key") && (event.ctrlKey || event.altKey))
+        // With Ctrl or Alt a Latin letter is named by its key, whatever the
+        // layout; a letter of another alphabet (Alt+З) by itself.
+        const latin = event.code.length === 4 && event.code.startsWith("Key");
+        if (latin && (event.ctrlKey || event.altKey) && !(key.length === 1 && key.charCodeAt(0) > 127))
             key = event.code.substring(3);
         else if (key.length === 1) key = key.toUpperCase();
         if (["Control", "Alt", "Shift", "Meta"].includes(key)) return;

@@ -18,13 +18,38 @@ namespace {
     constexpr int caption_height = 20;
     constexpr int menu_height = 20;
 
-    // "Alt+" and the caption's letter at the access key, upper case.
+    // Where the letter at the access key stands in the caption's bytes (the
+    // key counts letters), and how many bytes it takes; nothing for no key.
+    struct Letter {
+        std::size_t at = std::string::npos;
+        std::size_t length = 0;
+    };
+    Letter access_letter(const MenuCommand& command)
+    {
+        const std::string& caption = command.caption;
+        int letter = 0;
+        for (std::size_t at = 0; at < caption.size(); ++letter) {
+            std::size_t length = 1;
+            while (at + length < caption.size()
+                && (static_cast<unsigned char>(caption[at + length]) & 0xc0) == 0x80)
+                ++length;
+            if (letter == command.access_key)
+                return { at, length };
+            at += length;
+        }
+        return {};
+    }
+
+    // "Alt+" and the letter at the access key, a Latin one in upper case.
     std::string access_key_of(const MenuCommand& command)
     {
-        if (command.access_key < 0 || command.access_key >= static_cast<int>(command.caption.size()))
+        const Letter letter = access_letter(command);
+        if (letter.at == std::string::npos)
             return {};
-        const char letter = command.caption[static_cast<std::size_t>(command.access_key)];
-        return std::string("Alt+") + static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        std::string text = command.caption.substr(letter.at, letter.length);
+        if (letter.length == 1)
+            text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return "Alt+" + text;
     }
 
 } // namespace
@@ -229,11 +254,11 @@ void WindowView::rebuild_menu()
         if (!keys.empty())
             dom::set_attribute(item, "aria-keyshortcuts", keys);
         // The access key's letter underlined.
-        const auto key = static_cast<std::size_t>(command.access_key);
-        if (command.access_key >= 0 && key < command.caption.size()) {
-            dom::set_text(dom::create("span", item), command.caption.substr(0, key));
-            dom::set_text(dom::create("u", item), command.caption.substr(key, 1));
-            dom::set_text(dom::create("span", item), command.caption.substr(key + 1));
+        const Letter letter = access_letter(command);
+        if (letter.at != std::string::npos) {
+            dom::set_text(dom::create("span", item), command.caption.substr(0, letter.at));
+            dom::set_text(dom::create("u", item), command.caption.substr(letter.at, letter.length));
+            dom::set_text(dom::create("span", item), command.caption.substr(letter.at + letter.length));
         } else {
             dom::set_text(item, command.caption);
         }
