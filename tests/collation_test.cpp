@@ -8,6 +8,7 @@
 // text, or keys made by another ICU version, still get ICU's key. Lists
 // keep the keys they are handed without copying them.
 #include "collation/bulgarian.h"
+#include "collation/preset.h"
 #include "content/compiled_package.h"
 #include "support.h"
 
@@ -90,6 +91,39 @@ TEST(PresetSortKeys, OnlyKnownTextsOfTheSameIcuVersionTakeThePresetKey)
         EXPECT_EQ(collation.sort_key(c.text), c.expected);
         EXPECT_EQ(collation.opened(), c.expected != "\x01");
     }
+}
+
+// The page carries no ICU: it sorts by the keys packed with its test, and
+// the few texts without one (its font names) without case, then as written.
+TEST(PageSortKeys, ThePageSortsItsTestAsIcuWouldAndItsFontNamesWithoutCase)
+{
+    const collation::PresetCollation collation(content::compiled_sort_keys());
+    const zt::FakeScreen screen;
+    tk::Application application(collation, screen);
+    run::Program program(application, content::builtin_test());
+    run::ZOL& zol = program.start();
+    zt::Session with_icu;
+    learner::select(zol, ZOL::left, 3);
+    learner::select(zol, ZOL::right, 5);
+    learner::record(zol);
+    learner::pick_pair(zol, 0);
+    learner::withdraw(zol);
+    for (const int side : { ZOL::left, ZOL::right }) {
+        ASSERT_EQ(zol.Slowo[side].ListCount(), with_icu.zol().Slowo[side].ListCount());
+        for (int i = 0; i < zol.Slowo[side].ListCount(); ++i)
+            EXPECT_EQ(zol.Slowo[side].List(i), with_icu.zol().Slowo[side].List(i)) << side << " " << i;
+    }
+
+    tk::Window window(application, "fonts", {});
+    tk::ListBox fonts(window, "fonts", -1, {}, &collation);
+    for (const char* name : { "Times New Roman", "liberation Sans", "Arial", "Liberation Mono", "arial", "" })
+        fonts.AddItem(name);
+    std::vector<std::string> order;
+    for (int i = 0; i < fonts.ListCount(); ++i)
+        order.push_back(fonts.List(i));
+    EXPECT_EQ(order,
+        (std::vector<std::string> {
+            "", "Arial", "arial", "Liberation Mono", "liberation Sans", "Times New Roman" }));
 }
 
 TEST(SortKeys, AKeyHandedOutStaysValidWhileMoreAreMade)

@@ -5,7 +5,8 @@
 # Room: the tests (tests).
 #
 # zol_pack check as a teacher runs it: what it prints for a file it cannot
-# read, how it ends, and what --strict does with warnings; and an import.
+# read, how it ends, and what --strict does with warnings; an import; and a
+# web page.
 #   zol_pack_check.sh ZOL_PACK SOURCE_DIR
 set -euo pipefail
 pack="$1" root="$2"
@@ -112,5 +113,23 @@ out="$("$pack" check --title "Т" mnogo.csv 2>&1 >/dev/null)"
 [ "$(wc -l <<<"$out")" -eq 101 ] || fail "zol_pack check mnogo.csv: $(wc -l <<<"$out") lines"
 grep -qx "mnogo.csv: и още 30 съобщения след тези 100: поправете първите и проверете файла отново" <<<"$(tail -n1 <<<"$out")" \
   || fail "zol_pack check mnogo.csv: the last line: $(tail -n1 <<<"$out")"
+
+# zol-pack page: the test as one web page, from the page template beside it.
+template="$(dirname "$pack")/share/zol/web/zol-runner.html"
+if [ -e "$template" ]; then
+  "$pack" page --title 'Чинове & <звания> "2"' -o chinove.html >/dev/null || fail "zol-pack page: status $?"
+  grep -qF '<title>Чинове &amp; &lt;звания&gt; &quot;2&quot;</title>' chinove.html \
+    || fail "zol-pack page: the title is not escaped: $(grep -o '<title>.*</title>' chinove.html)"
+  ! grep -qF '@ZOL_' chinove.html || fail "zol-pack page: a place left unfilled"
+  [ "$(grep -c 'id="zol-test"' chinove.html)" -eq 1 ] || fail "zol-pack page: not one test in the page"
+  "$pack" page avtori-i-tvorbi.toml >/dev/null && [ -s zol-avtori-i-tvorbi.html ] \
+    || fail "zol-pack page avtori-i-tvorbi.toml: no zol-avtori-i-tvorbi.html"
+fi
+# Without the page template (a zol-pack away from its installation): one line, no file.
+mkdir -p samotna/bin
+cp "$pack" samotna/bin/zol-pack
+out="$(cd samotna && bin/zol-pack page 2>&1)" && fail "zol-pack page without its template: status 0"
+grep -qF "няма образец на страницата" <<<"$out" || fail "zol-pack page without its template: $out"
+[ ! -e samotna/zol.html ] || fail "zol-pack page without its template left zol.html"
 
 echo "zol_pack check and import: every case as expected"
