@@ -281,6 +281,21 @@ class Page(unittest.TestCase):
                                         for p in n.get("properties", []))]
         self.assertTrue(live, "no polite live region")
 
+    def test_tab_goes_through_the_window_in_the_designs_order_and_stays_in_it(self):
+        self.open()
+        focused = lambda: self.driver.execute_script(
+            "const c = document.activeElement.closest('[data-control]'); return c ? c.dataset.control : null")
+        self.assertEqual(focused(), "Slowo(0)", "the window starts with the focus on its first control")
+        order = []
+        for _ in range(8):
+            self.press(Keys.TAB)
+            order.append(focused())
+        # "Оцени" is disabled and the verdict hidden until the evaluation; after the last, the first again.
+        self.assertEqual(order, ["Slowo(1)", "Slowo(2)", "Uprawl(0)", "Uprawl(1)", "Prowerka(0)", "Uprawl(3)",
+                                 "Grafika(0)", "Slowo(0)"])
+        self.press(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(focused(), "Grafika(0)")
+
     def test_the_carried_fonts_decode_and_hold_the_letters_of_a_test(self):
         self.open()
         for face in ('12pt "ZOL Liberation Serif"', 'bold 12pt "ZOL Liberation Serif"',
