@@ -7,6 +7,7 @@
 // encodings, one-sided rows, and the places it gives each cell and problem.
 #include "authoring/csv_source.h"
 #include "authoring/draft.h"
+#include "authoring/readers.h"
 #include "authoring/source.h"
 #include "draft_text.h"
 #include "named_rows.h"
@@ -156,8 +157,8 @@ const std::vector<CsvCase> cases = {
         { { 1, 12, refusal, "оградете цялата клетка в кавички" } }, false },
     { "text_after_a_closing_quote_is_refused", "\"Рим\" град;Италия\n", {},
         { { 1, 6, refusal, "след затварящата кавичка" } }, false },
-    { "without_title_refused", "Рим;Италия\n", {}, { { 1, 1, refusal, "--title" }, first_row_kept }, false,
-        std::nullopt },
+    { "without_title_read_without_one", "Рим;Италия\n", { { "Рим", "Италия", { 1, 1 }, { 1, 5 } } },
+        { first_row_kept }, true, std::nullopt },
     { "extra_cells_are_warned_trailing_empty_ones_not", "Киев;Украйна;;;излишно;\nРига;Латвия;;;;\n",
         { { "Киев", "Украйна", { 1, 1 }, { 1, 6 } }, { "Рига", "Латвия", { 2, 1 }, { 2, 6 } } },
         { first_row_kept, { 1, 16, warning, "повече от четири клетки" } } },
@@ -190,8 +191,12 @@ class CsvSource : public testing::TestWithParam<CsvCase> { };
 TEST_P(CsvSource, GivesRowsPlacesAndMessages)
 {
     const CsvCase& c = GetParam();
-    std::vector<Problem> problems;
-    const auto draft = authoring::read_csv(c.text, problems, { std::nullopt, c.title });
+    // Through the table of readers, which gives the sheet the title named.
+    const authoring::Reading reading
+        = authoring::read(authoring::Format::csv, c.text, { std::nullopt, c.title });
+    const std::vector<Problem>& problems = reading.problems;
+    const std::optional<authoring::Draft>& draft = reading.draft;
+    EXPECT_EQ(reading.needs_title, c.read && !c.title);
 
     ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : problems[0].message);
     for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -241,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvSource, testing::ValuesIn(cases), zt::ByMeani
 using zt::square;
 
 // A file named as a spreadsheet is read as one whatever its first cell
-// holds; content decides only where the name says nothing.
+// holds; content decides only where the name says nothing (.txt, no
+// extension). The XML formats' rows are in the XML readers' tests.
 TEST(Formats, TheExtensionDecidesWhereItNamesAFormat)
 {
     using authoring::Format;
@@ -253,16 +259,27 @@ TEST(Formats, TheExtensionDecidesWhereItNamesAFormat)
         { "::Реки:: Свържете {=Дунав -> Черно море}\n", "reki.gift", Format::gift },
         { "title = \"Реки\"\n", "reki.gift", Format::gift },
         { "::Реки::\n", "reki.toml", Format::toml },
-        { "<assessmentItem title=\"Т\"/>", "reki.xml", Format::qti },
-        { "<quiz/>", "reki.xml", Format::moodle_xml },
-        { "<html/>", "reki.xml", Format::moodle_xml },
+        { "ляво\tдясно\nВазов\tПод игото\n", "reki.toml", Format::toml },
         { "::Реки:: Свържете {=Дунав -> Черно море}\n", "reki.txt", Format::gift },
+        { "ляво\tдясно\r\nВазов\tПод игото\r\n\r\nБотев\t\r\n", "poeti.txt", Format::csv },
+        { "Вазов\tПод игото\n", "", Format::csv },
+        { "Вазов\tПод игото\nБотев\n", "poeti.txt", Format::toml },
+        { "title = \"Реки\"\n[[pair]]\nleft = \"a\tb\"\n", "reki.txt", Format::toml },
         { "title = \"Реки\"\n", "", Format::toml },
-        { "<?xml version=\"1.0\"?>\n<quiz/>", "reki", Format::moodle_xml },
         { "Свържете {=Дунав -> Черно море}\n", "", Format::gift },
     };
     for (const auto& [text, path, format] : table)
         EXPECT_EQ(authoring::format_of(text, path), format) << path << ": " << text;
+
+    // The same bytes as .txt and as .tsv are the same test.
+    const std::string poets = "ляво\tдясно\nВазов\tПод игото\nБотев\tХаджи Димитър\nЯворов\tПесен на "
+                              "песента ми\n\tТютюн\n";
+    const authoring::Source txt
+        = authoring::read_source(poets, "poeti.txt", { std::nullopt, "Поети" }, "/t", square);
+    const authoring::Source tsv
+        = authoring::read_source(poets, "poeti.tsv", { std::nullopt, "Поети" }, "/t", square);
+    ASSERT_TRUE(txt.ok()) << txt.problems.front().message;
+    zt::expect_same_content(txt.content, tsv.content);
 }
 
 // Whatever the format, a text longer than any a test shows, more rows than
@@ -288,8 +305,9 @@ TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
             "1:19 пътят на картината „reki/\\u000Adunav.png“" },
     };
     for (const auto& [format, text, want] : table) {
-        std::vector<Problem> problems;
-        EXPECT_FALSE(authoring::read_draft(format, text, problems, { std::nullopt, "Т" }));
+        authoring::Reading reading = authoring::read(format, text, { std::nullopt, "Т" });
+        EXPECT_FALSE(reading.draft);
+        const std::vector<Problem>& problems = reading.problems;
         const auto refusal = std::find_if(problems.begin(), problems.end(),
             [](const Problem& problem) { return problem.severity == Severity::refusal; });
         ASSERT_NE(refusal, problems.end()) << want;
@@ -301,12 +319,7 @@ TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
 
 authoring::Source imported(std::string_view csv, const std::string& title)
 {
-    authoring::Source source;
-    std::optional<authoring::Draft> draft
-        = authoring::read_csv(csv, source.problems, { std::nullopt, title });
-    if (draft)
-        authoring::build(std::move(*draft), source, "/t", square);
-    return source;
+    return authoring::read_source(csv, "t.csv", { std::nullopt, title }, "/t", square);
 }
 
 TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
@@ -390,7 +403,7 @@ TEST(CsvSourceFuzz, MutatedSheetsAreReadOrRefusedWithinTheFile)
             }
         }
         std::vector<Problem> problems;
-        const auto draft = authoring::read_csv(text, problems, { std::nullopt, "Т" });
+        const auto draft = authoring::read_csv(text, problems);
         const int lines = lines_of(text);
         bool refused = false;
         for (const Problem& p : problems) {

@@ -9,6 +9,7 @@
 // the same package and gives the same messages.
 #pragma once
 
+#include "authoring/readers.h"
 #include "editor/form.h"
 #include "support.h"
 
@@ -48,12 +49,11 @@ inline std::string example_test_name(const testing::TestParamInfo<EditorExample>
     return name;
 }
 
-inline void expect_editor_round_trip(const EditorExample& example, const authoring::XmlReader& read_xml = {})
+inline void expect_editor_round_trip(const EditorExample& example)
 {
     const std::string text = zt::example(example.name);
     std::vector<authoring::Problem> problems;
-    const std::optional<editor::TestForm> form
-        = editor::open(text, example.name, problems, example.options, read_xml);
+    const std::optional<editor::TestForm> form = editor::open(text, example.name, problems, example.options);
     ASSERT_TRUE(form);
     EXPECT_TRUE(problems.empty());
     ASSERT_FALSE(form->rows.empty());
@@ -70,8 +70,8 @@ inline void expect_editor_round_trip(const EditorExample& example, const authori
     EXPECT_EQ(*reopened, named) << saved;
     EXPECT_EQ(editor::to_toml(*reopened), saved);
 
-    const authoring::Source original = authoring::read_source(
-        text, example.name, example.options, pictures_folder, fake_picture, {}, read_xml);
+    const authoring::Source original
+        = authoring::read_source(text, example.name, example.options, pictures_folder, fake_picture);
     const authoring::Source rebuilt = authoring::read_toml(saved, pictures_folder, fake_picture);
     ASSERT_TRUE(original.ok() && rebuilt.ok());
     zt::expect_same_content(original.content, rebuilt.content);

@@ -8,7 +8,9 @@
 // stands, and the located messages of the files it refuses. A seeded fuzz
 // loop feeds it mutations of the same files (ZOL_FUZZ_FILES of them).
 #include "authoring/gift_source.h"
+#include "authoring/readers.h"
 #include "authoring/source.h"
+#include "authoring/text.h"
 #include "draft_text.h"
 #include "named_rows.h"
 #include "support.h"
@@ -168,13 +170,15 @@ class GiftPiece : public testing::TestWithParam<Case> { };
 TEST_P(GiftPiece, ReadsAsItsRowSays)
 {
     const Case& c = GetParam();
-    std::vector<Problem> problems;
     GiftOptions options;
     if (c.pick != 0)
         options.question = c.pick;
     if (c.new_title)
         options.title = c.new_title;
-    const std::optional<Draft> draft = authoring::read_gift(c.source, problems, options);
+    // Through the table of readers, which gives the title named.
+    const authoring::Reading reading = authoring::read(authoring::Format::gift, c.source, options);
+    const std::vector<Problem>& problems = reading.problems;
+    const std::optional<Draft>& draft = reading.draft;
     ASSERT_EQ(draft.has_value(), c.read);
     if (draft) {
         EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
@@ -188,21 +192,53 @@ TEST_P(GiftPiece, ReadsAsItsRowSays)
 
 INSTANTIATE_TEST_SUITE_P(GiftSource, GiftPiece, testing::ValuesIn(cases()), zt::ByMeaningWords());
 
+// The one conversion of HTML every reader uses: the text, and what the
+// text cannot keep (raised or lowered text, pictures with their alt text,
+// a style sheet dropped).
 TEST(GiftSource, HtmlAsPlainText)
 {
-    const std::vector<std::pair<std::string, std::string>> table = {
+    struct Row {
+        std::string html;
+        std::string text;
+        bool raised_or_lowered = false;
+        std::vector<std::pair<std::string, std::string>> images = {};
+        bool style_sheet = false;
+    };
+    const std::vector<Row> table = {
         { "<p>a</p>\n<p>b</p>", "a\nb" },
         { "  много   <i>раз</i>ни\n\tинтервали ", "много разни интервали" },
         { "a<br>b<BR />c", "a\nb\nc" },
+        { "a<br><br>b", "a\n\nb" },
         { "<ul><li>едно</li><li>две</li></ul>", "едно\nдве" },
+        { "<table><tr><td>ляво</td><td>дясно</td></tr></table>", "ляво\nдясно" },
         { "&amp;&lt;&gt;&quot;&#39;&apos;&nbsp;x", "&<>\"'' x" },
         { "&#1046;&#x436;&#X416;", "ЖжЖ" },
-        { "&unknown; &#0; &#xD800; &#99999999; & a", "&unknown; &#0; &#xD800; &#99999999; & a" },
+        { "Ботев&mdash;поет &hellip; &laquo;a&raquo; &euro;&deg;&times;&sup2;", "Ботев—поет … «a» €°×²" },
+        { "&unknown; &#0; &#xD800; &#99999999; & a &mdash",
+            "&unknown; &#0; &#xD800; &#99999999; & a &mdash" },
         { "a < b", "a < b" },
-        { "<style>@import url(\"/dev/zero\"); p { x: y }</style>Дунав<STYLE>", "Дунав" },
+        { "<!-- <b>x</b> -->y<!DOCTYPE html>", "y" },
+        { "<script>document.write('x')</script>z", "z" },
+        { "m<sup>2</sup>", "m2", true },
+        { "H<SUB>2</SUB>O", "H2O", true },
+        { "a<sup> </sup>b", "a b" },
+        { "<img src=\"k.png\" alt=\" кръг \">Кръг", "Кръг", false, { { "k.png", "кръг" } } },
+        { "<IMG SRC='a&amp;b.png'><img alt=\"Ботев&mdash;поет\" src=x.gif/>", "", false,
+            { { "a&b.png", "" }, { "x.gif/", "Ботев—поет" } } },
+        { "<style>@import url(\"/dev/zero\"); p { x: y }</style>Дунав<STYLE>", "Дунав", false, {}, true },
+        { "<link rel=\"stylesheet\" href=\"/dev/zero\">Искър", "Искър", false, {}, true },
     };
-    for (const auto& [html, text] : table)
-        EXPECT_EQ(authoring::html_as_plain_text(html), text) << html;
+    for (const Row& row : table) {
+        const authoring::PlainText plain = authoring::html_as_plain_text(row.html);
+        EXPECT_EQ(plain.text, row.text) << row.html;
+        EXPECT_EQ(plain.several_lines, row.text.find('\n') != std::string::npos) << row.html;
+        EXPECT_EQ(plain.raised_or_lowered, row.raised_or_lowered) << row.html;
+        std::vector<std::pair<std::string, std::string>> images;
+        for (const authoring::HtmlImage& image : plain.images)
+            images.emplace_back(image.source, image.alt);
+        EXPECT_EQ(images, row.images) << row.html;
+        EXPECT_EQ(plain.style_sheet, row.style_sheet) << row.html;
+    }
 }
 
 TEST(GiftSource, TheExampleReads)

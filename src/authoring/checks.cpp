@@ -5,6 +5,8 @@
 
 #include "authoring/checks.h"
 
+#include "authoring/text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -98,10 +100,6 @@ namespace {
         return text;
     }
 
-    struct SpoofClose {
-        void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
-    };
-
     // ICU's confusable skeleton, without the invisible characters: two texts
     // with the same skeleton look alike.
     UnicodeString skeleton(UnicodeString text)
@@ -111,17 +109,10 @@ namespace {
             if (is_invisible(text.char32At(i)))
                 text.remove(i, U16_LENGTH(text.char32At(i)));
         }
-        static const std::unique_ptr<USpoofChecker, SpoofClose> checker = [] {
-            UErrorCode status = U_ZERO_ERROR;
-            std::unique_ptr<USpoofChecker, SpoofClose> opened(uspoof_open(&status));
-            if (U_FAILURE(status))
-                opened.reset();
-            return opened;
-        }();
         UErrorCode status = U_ZERO_ERROR;
         UnicodeString result;
-        if (checker) {
-            uspoof_getSkeletonUnicodeString(checker.get(), 0, text, result, &status);
+        if (const USpoofChecker* checker = spoof_checker()) {
+            uspoof_getSkeletonUnicodeString(checker, 0, text, result, &status);
             if (U_SUCCESS(status))
                 return result;
         }
@@ -424,11 +415,6 @@ bool only_blanks(std::string_view text)
 {
     const CodePoints all = code_points(text);
     return std::all_of(all.begin(), all.end(), is_blank);
-}
-
-int characters(std::string_view text)
-{
-    return static_cast<int>(code_points(text).size());
 }
 
 std::optional<std::string> unscorable(int left, int right)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "authoring/problem.h"
+#include "authoring/text.h"
 
 #include <optional>
 #include <string>
@@ -52,9 +53,6 @@ std::optional<std::string> edge_blanks(std::string_view text, std::string_view t
 
 // True for a text of blanks only (and for an empty one).
 bool only_blanks(std::string_view text);
-
-// The number of characters (code points) of a UTF-8 text.
-int characters(std::string_view text);
 
 // Why "Оцени" can never become available with left and right expressions,
 // or nothing when it can: the learner records at most min(left, right)

@@ -24,7 +24,6 @@ namespace authoring {
 
 namespace {
 
-    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
     constexpr std::size_t columns = 4; // left, right, explanation, picture
     constexpr std::array<const char*, columns> column_name = { "ляво", "дясно", "обяснение", "картина" };
 
@@ -287,21 +286,6 @@ namespace {
         bool in_record_ = false;
     };
 
-    std::vector<std::string> lines_of(std::string_view text)
-    {
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = text.find_first_of("\r\n", start);
-            if (end == std::string_view::npos) {
-                lines.emplace_back(text.substr(start));
-                return lines;
-            }
-            lines.emplace_back(text.substr(start, end - start));
-            start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        }
-    }
-
     // True for a first row that reads like column headings: each of its
     // cells is blank or a heading.
     bool is_heading_row(const Record& record)
@@ -462,7 +446,8 @@ namespace {
                 row.text_where[side] = record[side].where;
             }
         if (record.size() > 2 && !blank(record[2].text)) {
-            row.explanation = lines_of(record[2].text);
+            const std::vector<std::string_view> lines = split_lines(record[2].text);
+            row.explanation.emplace(lines.begin(), lines.end());
             row.explanation_where = record[2].where;
             // The first line where the cell begins, each further one at the start of its line.
             for (std::size_t i = 0; i < row.explanation->size(); ++i)
@@ -478,8 +463,7 @@ namespace {
 
 } // namespace
 
-std::optional<Draft> read_csv(
-    std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)
+std::optional<Draft> read_csv(std::string_view text, std::vector<Problem>& problems)
 {
     const std::size_t refusals_before = static_cast<std::size_t>(std::count_if(
         problems.begin(), problems.end(), [](const Problem& p) { return p.severity == Severity::refusal; }));
@@ -504,11 +488,6 @@ std::optional<Draft> read_csv(
     if (text.starts_with(utf8_mark))
         text.remove_prefix(utf8_mark.size()); // it takes no column
 
-    if (!options.title)
-        problems.push_back({ 1, 1,
-            "електронната таблица не съдържа заглавие на теста: дайте го при внасянето, например --title "
-            "\"Столици на Европа\"" });
-
     Splitter splitter(problems);
     std::optional<std::vector<Record>> records = splitter.split(text, separator_of(text));
     if (!records)
@@ -522,7 +501,6 @@ std::optional<Draft> read_csv(
     Draft draft;
     draft.wording = Wording::imported;
     draft.row_name = "ред";
-    draft.title = options.title;
     std::span<const Record> rows(*records);
     if (!rows.empty()) {
         const Record& first = rows.front();

@@ -24,11 +24,10 @@ namespace authoring {
 // first row is skipped when it reads like headings, and either way the
 // teacher is warned which row it was and how to have it read otherwise. The
 // text may be UTF-8 (with or without a byte-order mark) or
-// Windows-1251 (read with a warning). A sheet has no title: without
-// options.title the file is refused (options.question is not used). Places are lines and columns
+// Windows-1251 (read with a warning). A sheet has no title: the draft
+// has none. Places are lines and columns
 // (characters) of the file. Nothing when the file is refused; its problems,
 // and the warnings of a file that is read, are added to problems.
-std::optional<Draft> read_csv(
-    std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
+std::optional<Draft> read_csv(std::string_view text, std::vector<Problem>& problems);
 
 } // namespace authoring

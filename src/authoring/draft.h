@@ -11,6 +11,7 @@
 #pragma once
 
 #include "authoring/source.h"
+#include "authoring/text.h"
 
 #include <array>
 #include <functional>
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace authoring {
-
-// A place in the source: line and column from 1.
-struct Place {
-    int line = 1;
-    int column = 1;
-};
 
 // One row: a left and a right expression that belong together, or one side
 // alone (it belongs with nothing); explanation lines and a picture belong to
@@ -95,26 +90,6 @@ struct ImportOptions {
 inline constexpr const char* index_lost_warning
     = "горен или долен индекс в израз: в списъка той стои на реда като обикновен текст (m2 вместо m²); "
       "напишете го със знаците за индекс (², ³, ₂) или с думи";
-
-// The formats a test source may come in, recognised by content, then by the
-// file's extension.
-enum class Format { toml, csv, gift, moodle_xml, qti };
-Format format_of(std::string_view text, std::string_view path);
-
-// The readers of the XML formats are built on Qt's XML reader, which this
-// library does not link: the caller hands them in (src/authoring/xml).
-using XmlReader = std::function<std::optional<Draft>(
-    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)>;
-
-// The draft of a source in the given format, or nothing after a refusal
-// (added to problems with the reader's other problems).
-std::optional<Draft> read_draft(Format format, std::string_view text, std::vector<Problem>& problems,
-    const ImportOptions& options, const XmlReader& read_xml = {});
-
-// Reads a test source in any format and builds it (read_toml for TOML).
-Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
-    const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text = {}, const XmlReader& read_xml = {});
 
 // Checks a draft by every rule a test keeps and builds its package into
 // source (whose problems may already hold the reader's own). Picture paths are

@@ -16,7 +16,6 @@ namespace authoring {
 
 namespace {
 
-    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
     constexpr const char* save_as_utf8
         = "запишете го като UTF-8 (в Notepad: „Запиши като“ → Кодиране: UTF-8)";
 
@@ -82,21 +81,6 @@ std::vector<std::string> likely_charsets(std::string_view text, int min_confiden
         names.emplace_back(name);
     }
     return names;
-}
-
-std::pair<int, int> line_and_column(std::string_view text, std::size_t offset)
-{
-    offset = std::min(offset, text.size());
-    const std::size_t line_start = offset == 0 ? 0 : text.rfind('\n', offset - 1) + 1;
-    const auto line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + line_start, '\n'));
-    std::size_t from = line_start;
-    if (line_start == 0 && text.starts_with(utf8_mark) && offset >= utf8_mark.size())
-        from = utf8_mark.size();
-    // Every byte but the continuation bytes begins a character.
-    const auto column = 1
-        + static_cast<int>(std::count_if(text.begin() + from, text.begin() + offset,
-            [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
-    return { line, column };
 }
 
 std::optional<Problem> encoding_problem(std::string_view text)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "authoring/problem.h"
+#include "authoring/text.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,10 +23,6 @@ namespace authoring {
 // by ICU's names ("windows-1251", "KOI8-R", "UTF-16LE"), each found with a
 // confidence of at least min_confidence (0 to 100).
 std::vector<std::string> likely_charsets(std::string_view text, int min_confidence = 0);
-
-// The line and column (in characters, both from 1) where the byte at offset
-// stands. A UTF-8 byte-order mark at the start of the text takes no column.
-std::pair<int, int> line_and_column(std::string_view text, std::size_t offset);
 
 // A refusal when the text is not UTF-8, located at its first byte that is
 // not; nothing for UTF-8 text (with or without a byte-order mark).

@@ -3,13 +3,14 @@
 //
 // Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
 //
-// Which reader a source goes to, and the options a teacher gives when
-// importing it.
+// The table of readers: which reader a source goes to, and what every
+// reading shares (the title given, the sizes no test reaches).
 #include "authoring/csv_source.h"
 #include "authoring/gift_source.h"
 #include "authoring/readers.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace authoring {
 
@@ -25,12 +26,6 @@ namespace {
         std::transform(extension.begin(), extension.end(), extension.begin(),
             [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
         return extension;
-    }
-
-    std::size_t characters(std::string_view text)
-    {
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-            [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
     }
 
     // The sizes no test reaches, whatever the format: more rows than a list
@@ -49,7 +44,7 @@ namespace {
             return false;
         }
         const auto check = [&](const std::optional<std::string>& text, const Place& where) {
-            if (text && characters(*text) > max_text_characters)
+            if (text && static_cast<std::size_t>(characters(*text)) > max_text_characters)
                 problems.push_back({ where.line, where.column,
                     "текстът тук е " + std::to_string(characters(*text)) + " знака, а текст в тест е до "
                         + std::to_string(max_text_characters) + " знака: скъсете го" });
@@ -77,104 +72,169 @@ namespace {
         return problems.size() == before;
     }
 
+    // The marks of TOML and of GIFT at the start of the first lines.
+    struct Marks {
+        bool toml = false;
+        bool gift = false;
+        bool tabs_everywhere = true; // every line that is not blank holds a tab
+        bool any_line = false;
+    };
+
+    Marks marks_of(std::string_view head)
+    {
+        Marks marks;
+        for (std::string_view line : split_lines(head)) {
+            if (line.find_first_not_of(" \t") == std::string_view::npos)
+                continue;
+            marks.any_line = true;
+            marks.tabs_everywhere = marks.tabs_everywhere && line.find('\t') != std::string_view::npos;
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
+            if (line.starts_with("[[pair]]") || line.starts_with("[layout]") || line.starts_with("title =")
+                || line.starts_with("title="))
+                marks.toml = true;
+            else if (line.starts_with("::") || line.starts_with("$CATEGORY:"))
+                marks.gift = true;
+        }
+        return marks;
+    }
+
+    bool is_xml(std::string_view head)
+    {
+        const std::size_t first = head.find_first_not_of(" \t\r\n");
+        return first != std::string_view::npos && head.substr(first).starts_with("<");
+    }
+
+    // GIFT: its marks and none of TOML's; with both or neither, an answer
+    // with an arrow inside braces.
+    bool looks_like_gift(std::string_view head)
+    {
+        if (is_xml(head))
+            return false;
+        const Marks marks = marks_of(head);
+        if (marks.toml != marks.gift)
+            return marks.gift;
+        return head.find("->") != std::string_view::npos && head.find('{') != std::string_view::npos;
+    }
+
+    // A sheet saved as text with tabs: a tab on every line, and no mark of
+    // another format.
+    bool looks_like_tab_separated(std::string_view head)
+    {
+        const Marks marks = marks_of(head);
+        return !is_xml(head) && marks.any_line && marks.tabs_everywhere && !marks.toml && !marks.gift;
+    }
+
+    std::vector<FormatReader>& table()
+    {
+        static std::vector<FormatReader> rows = {
+            { Format::toml, "тест (TOML)", { "toml" }, nullptr, true,
+                [](std::string_view text, const ImportOptions&, Reading& reading) {
+                    return read_toml_draft(text, reading.problems);
+                } },
+            { Format::csv, "електронна таблица (CSV, TSV)", { "csv", "tsv" }, looks_like_tab_separated, false,
+                [](std::string_view text, const ImportOptions&, Reading& reading) {
+                    return read_csv(text, reading.problems);
+                } },
+            { Format::gift, "въпроси в GIFT", { "gift" }, looks_like_gift, true,
+                [](std::string_view text, const ImportOptions& options, Reading& reading) {
+                    return read_gift(text, reading.problems, options, &reading.questions);
+                } },
+        };
+        return rows;
+    }
+
+    std::mutex& table_lock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
 } // namespace
+
+const std::vector<FormatReader>& readers()
+{
+    return table();
+}
+
+bool add_readers(std::initializer_list<FormatReader> rows)
+{
+    const std::lock_guard lock(table_lock());
+    for (const FormatReader& row : rows)
+        if (!reader_of(row.format))
+            table().push_back(row);
+    return true;
+}
+
+const FormatReader* reader_of(Format format)
+{
+    for (const FormatReader& reader : table())
+        if (reader.format == format)
+            return &reader;
+    return nullptr;
+}
 
 Format format_of(std::string_view text, std::string_view path)
 {
-    // XML by its root element.
-    std::string_view head = text.substr(0, 4096);
-    if (head.starts_with("\xEF\xBB\xBF"))
-        head.remove_prefix(3);
-    const std::size_t first = head.find_first_not_of(" \t\r\n");
-    const bool xml = first != std::string_view::npos && head.substr(first).starts_with("<");
-    const auto xml_format = [&] {
-        if (head.find("assessmentItem") != std::string_view::npos
-            || head.find("qti-assessment-item") != std::string_view::npos)
-            return Format::qti;
-        return Format::moodle_xml; // whose reader says what the file is not
-    };
-    // An extension that names a format decides.
+    const std::string_view head = without_utf8_mark(text.substr(0, 4096));
+    // An extension that names a format decides; among the formats it names,
+    // the one that recognises the text, else the first.
     const std::string extension = lower_extension(path);
-    if (extension == "csv" || extension == "tsv")
-        return Format::csv;
-    if (extension == "gift")
-        return Format::gift;
-    if (extension == "toml")
-        return Format::toml;
-    if (extension == "xml")
-        return xml_format();
-    // Without one, the content: the root of XML, or the marks no other
-    // format has at the start of a line.
-    if (xml && (head.find("<quiz") != std::string_view::npos || xml_format() == Format::qti))
-        return xml_format();
-    bool toml = false;
-    bool gift = false;
-    std::size_t start = 0;
-    for (int lines = 0; start < text.size() && lines < 200; ++lines) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        if (line.starts_with("[[pair]]") || line.starts_with("[layout]") || line.starts_with("title =")
-            || line.starts_with("title="))
-            toml = true;
-        else if (line.starts_with("::") || line.starts_with("$CATEGORY:"))
-            gift = true;
+    const FormatReader* named = nullptr;
+    for (const FormatReader& reader : readers()) {
+        if (std::find(reader.extensions.begin(), reader.extensions.end(), extension)
+            == reader.extensions.end())
+            continue;
+        if (reader.recognises && reader.recognises(head))
+            return reader.format;
+        if (!named)
+            named = &reader;
     }
-    if (toml != gift)
-        return toml ? Format::toml : Format::gift;
-    if (text.find("->") != std::string_view::npos && text.find('{') != std::string_view::npos)
-        return Format::gift;
+    if (named)
+        return named->format;
+    // Without one, the content.
+    for (const FormatReader& reader : readers())
+        if (reader.recognises && reader.recognises(head))
+            return reader.format;
     return Format::toml;
 }
 
-std::optional<Draft> read_draft(Format format, std::string_view text, std::vector<Problem>& problems,
-    const ImportOptions& options, const XmlReader& read_xml)
+Reading read(Format format, std::string_view text, const ImportOptions& options)
 {
-    std::optional<Draft> draft;
-    switch (format) {
-    case Format::toml:
-        draft = read_toml_draft(text, problems);
-        if (draft && options.title) {
-            draft->title = *options.title;
-            draft->title_where = {};
-            draft->title_refused = false;
-        }
-        break;
-    case Format::csv:
-        // A spreadsheet has no title of its own: the reader takes the one given.
-        draft = read_csv(text, problems, options);
-        break;
-    case Format::gift:
-        // The reader takes the title given in place of the question's name.
-        draft = read_gift(text, problems, options);
-        break;
-    case Format::moodle_xml:
-    case Format::qti:
-        if (!read_xml) {
-            problems.push_back({ 1, 1, "този файл е XML, а тук XML не се чете: използвайте zol-pack" });
-            return std::nullopt;
-        }
-        // The readers take the title given in place of the question's own.
-        draft = read_xml(format, text, problems, options);
-        break;
+    Reading reading;
+    reading.format = format;
+    const FormatReader* reader = reader_of(format);
+    if (!reader) // a format whose library this program does not link
+        reader = reader_of(Format::toml);
+    reading.draft = reader->read(text, options, reading);
+    if (!reading.draft)
+        return reading;
+    Draft& draft = *reading.draft;
+    if (options.title) {
+        draft.title = *options.title;
+        draft.title_where = {};
+        draft.title_refused = false;
+    } else if (!reader->titled) {
+        reading.needs_title = true;
     }
-    if (draft && !within_limits(*draft, problems))
-        return std::nullopt;
-    return draft;
+    if (!within_limits(draft, reading.problems))
+        reading.draft.reset();
+    return reading;
+}
+
+Reading read(std::string_view text, std::string_view path, const ImportOptions& options)
+{
+    return read(format_of(text, path), text, options);
 }
 
 Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
-    const std::string& picture_folder, const PictureReader& read_picture, const TextMeasure& measure_text,
-    const XmlReader& read_xml)
+    const std::string& picture_folder, const PictureReader& read_picture, const TextMeasure& measure_text)
 {
+    Reading reading = read(text, path, options);
     Source result;
-    if (std::optional<Draft> draft
-        = read_draft(format_of(text, path), text, result.problems, options, read_xml))
-        build(std::move(*draft), result, picture_folder, read_picture, measure_text);
+    result.problems = std::move(reading.problems);
+    if (reading.draft)
+        build(std::move(*reading.draft), result, picture_folder, read_picture, measure_text);
     return result;
 }
 

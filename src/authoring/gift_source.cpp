@@ -12,6 +12,7 @@
 
 #include "authoring/encoding.h"
 #include "authoring/questions.h"
+#include "authoring/text.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ namespace authoring {
 
 namespace {
 
-    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
     constexpr std::size_t none = std::string_view::npos;
 
     // One character of a question: the byte, the offset of what stands for it
@@ -50,39 +50,6 @@ namespace {
         return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
     }
 
-    // Lines and columns of offsets, as the TOML reader counts them: columns in
-    // characters, a byte-order mark taking none.
-    class Lines {
-    public:
-        explicit Lines(std::string_view text)
-            : text_(text)
-        {
-            starts_.push_back(0);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == '\n')
-                    starts_.push_back(i + 1);
-        }
-
-        Place at(std::size_t offset) const
-        {
-            offset = std::min(offset, text_.size());
-            const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
-            const auto line = static_cast<int>(after - starts_.begin());
-            std::size_t from = *(after - 1);
-            if (from == 0 && text_.starts_with(utf8_mark) && offset >= utf8_mark.size())
-                from = utf8_mark.size();
-            const auto column = 1
-                + static_cast<int>(std::count_if(text_.begin() + static_cast<std::ptrdiff_t>(from),
-                    text_.begin() + static_cast<std::ptrdiff_t>(offset),
-                    [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
-            return { line, column };
-        }
-
-    private:
-        std::string_view text_;
-        std::vector<std::size_t> starts_;
-    };
-
     // A question as cut from the file: what stands before its braces, inside
     // them and after them.
     struct Question {
@@ -94,19 +61,19 @@ namespace {
         std::size_t cut = none; // the first blank line inside the braces
     };
 
-    enum class Format { plain, html };
+    enum class Markup { plain, html };
 
     // The format a marker such as "[html]" at i names, from i to end; i is
     // moved past the marker and the blanks before it. Nothing, and i as it
     // was, without one. "[moodle]", "[plain]" and "[markdown]" are shown as
     // written.
-    std::optional<Format> format_marker(const Text& text, std::size_t& i, std::size_t end)
+    std::optional<Markup> format_marker(const Text& text, std::size_t& i, std::size_t end)
     {
-        static constexpr std::array<std::pair<std::string_view, Format>, 4> formats = { {
-            { "[html]", Format::html },
-            { "[moodle]", Format::plain },
-            { "[plain]", Format::plain },
-            { "[markdown]", Format::plain },
+        static constexpr std::array<std::pair<std::string_view, Markup>, 4> formats = { {
+            { "[html]", Markup::html },
+            { "[moodle]", Markup::plain },
+            { "[plain]", Markup::plain },
+            { "[markdown]", Markup::plain },
         } };
         std::size_t at = i;
         while (at < end && is_blank(text[at]))
@@ -138,176 +105,15 @@ namespace {
         std::size_t feedback_at = none; // the first "#" of feedback, dropped
     };
 
-    void append_utf8(std::string& out, std::uint32_t code)
-    {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    // The character an entity at the start of text stands for, and the
-    // entity's length; nothing for what is not a known entity.
-    std::optional<std::pair<std::string, std::size_t>> entity(std::string_view text)
-    {
-        const std::size_t end = text.find(';');
-        if (end == none || end > 10)
-            return std::nullopt;
-        const std::string_view name = text.substr(1, end - 1);
-        static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> named = { {
-            { "amp", "&" },
-            { "lt", "<" },
-            { "gt", ">" },
-            { "quot", "\"" },
-            { "apos", "'" },
-            { "nbsp", " " },
-            { "#39", "'" },
-        } };
-        for (const auto& [key, value] : named)
-            if (name == key)
-                return std::pair { std::string(value), end + 1 };
-        if (name.size() < 2 || name[0] != '#')
-            return std::nullopt;
-        const bool hex = name[1] == 'x' || name[1] == 'X';
-        const std::string_view digits = name.substr(hex ? 2 : 1);
-        if (digits.empty())
-            return std::nullopt;
-        std::uint32_t code = 0;
-        for (char c : digits) {
-            int digit = -1;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            if (digit < 0)
-                return std::nullopt;
-            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-            if (code > 0x10FFFF)
-                return std::nullopt;
-        }
-        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
-        std::string out;
-        append_utf8(out, code == 0xA0 ? ' ' : code);
-        return std::pair { out, end + 1 };
-    }
-
-    // Each line without the blanks at its ends; no empty line at either end.
-    std::string trimmed_lines(std::string_view text)
-    {
-        std::vector<std::string_view> lines;
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == none)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            while (!line.empty() && is_blank(line.front()))
-                line.remove_prefix(1);
-            while (!line.empty() && is_blank(line.back()))
-                line.remove_suffix(1);
-            lines.push_back(line);
-            start = end + 1;
-        }
-        while (!lines.empty() && lines.back().empty())
-            lines.pop_back();
-        std::string out;
-        bool first = true;
-        for (std::string_view line : lines) {
-            if (first && line.empty())
-                continue;
-            if (!first)
-                out += '\n';
-            out += line;
-            first = false;
-        }
-        return out;
-    }
-
-} // namespace
-
-// HTML as plain text: tags dropped, blanks run together, line breaks where
-// <br> and the ends of paragraphs, blocks and list items stand, the common
-// entities decoded.
-std::string html_as_plain_text(std::string_view html)
-{
-    static constexpr std::array<std::string_view, 13> breaking
-        = { "p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "ul", "ol", "table" };
-    std::string out;
-    bool blank = false;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        const char c = html[i];
-        if (c == '<') {
-            const std::size_t end = html.find('>', i);
-            if (end != none) {
-                std::string_view tag = html.substr(i + 1, end - i - 1);
-                const bool closing = tag.starts_with('/');
-                if (closing)
-                    tag.remove_prefix(1);
-                std::string name;
-                for (char t : tag) {
-                    if (!((t >= 'a' && t <= 'z') || (t >= 'A' && t <= 'Z') || (t >= '0' && t <= '9')))
-                        break;
-                    name += static_cast<char>(t >= 'A' && t <= 'Z' ? t - 'A' + 'a' : t);
-                }
-                // A style sheet is no text: it is skipped whole.
-                if (name == "style" && !closing) {
-                    const std::size_t close = html.find("</style", end);
-                    i = close == none ? html.size() : html.find('>', close);
-                    if (i == none)
-                        i = html.size();
-                    continue;
-                }
-                if (name == "br"
-                    || (closing && std::find(breaking.begin(), breaking.end(), name) != breaking.end())) {
-                    out += '\n';
-                    blank = false;
-                }
-                i = end;
-                continue;
-            }
-        }
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.empty() && out.back() != '\n')
-            out += ' ';
-        blank = false;
-        if (c == '&') {
-            if (auto decoded = entity(html.substr(i))) {
-                out += decoded->first;
-                i += decoded->second - 1;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return trimmed_lines(out);
-}
-
-namespace {
-
     class Reader {
     public:
-        Reader(std::string_view text, std::vector<Problem>& problems, const GiftOptions& options)
+        Reader(std::string_view text, std::vector<Problem>& problems, const GiftOptions& options,
+            std::vector<QuestionFound>* questions)
             : text_(text)
             , lines_(text)
             , problems_(problems)
             , options_(options)
+            , questions_found_(questions)
         {
         }
 
@@ -523,7 +329,7 @@ namespace {
                 while (i < head.size() && is_blank(head[i]))
                     ++i;
             }
-            const Format format = format_marker(head, i, head.size()).value_or(Format::plain);
+            const Markup format = format_marker(head, i, head.size()).value_or(Markup::plain);
             Text text(head.begin() + static_cast<std::ptrdiff_t>(i), head.end());
             const auto tail = std::find_if(
                 question.tail.begin(), question.tail.end(), [](const Ch& ch) { return !is_blank(ch); });
@@ -544,29 +350,14 @@ namespace {
         }
 
         // The question text: its lines, or for HTML what a browser would show.
-        static std::string lines_as_text(const Text& text, Format format)
+        static std::string lines_as_text(const Text& text, Markup format)
         {
-            if (format == Format::html)
-                return html_as_plain_text(html_of(text, 0, text.size()));
+            if (format == Markup::html)
+                return html_as_plain_text(html_of(text, 0, text.size())).text;
             std::string out;
             for (const Ch& ch : text)
                 out += ch.c;
             return trimmed_lines(out);
-        }
-
-        std::string item_text(const Text& text, std::size_t begin, std::size_t end, Format format) const
-        {
-            if (format == Format::plain)
-                return one_line(text, begin, end);
-            return html_as_plain_text(html_of(text, begin, end));
-        }
-
-        // True for HTML with a superscript or a subscript.
-        static bool raises_or_lowers(std::string html)
-        {
-            std::transform(html.begin(), html.end(), html.begin(),
-                [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-            return html.find("<sup") != std::string::npos || html.find("<sub") != std::string::npos;
         }
 
         // The characters as HTML; an escaped line break is a line break there too.
@@ -582,7 +373,7 @@ namespace {
         // Answers of a matching question: "=left -> right" each, nothing else.
         // Each side is in the question's format unless it begins with a
         // marker of its own ("=[html]<b>Гърция</b> -> Атина").
-        void parse_answers(const Question& question, Format format, Parsed& parsed)
+        void parse_answers(const Question& question, Markup format, Parsed& parsed)
         {
             const Text& body = question.body;
             if (question.open == none)
@@ -626,11 +417,16 @@ namespace {
                     = { { { equals + 1, arrow }, { arrow + 2, stop } } };
                 for (std::size_t side = 0; side < 2; ++side) {
                     auto [from, to] = sides[side];
-                    const Format side_format = format_marker(body, from, to).value_or(format);
-                    std::string item = item_text(body, from, to, side_format);
+                    const Markup side_format = format_marker(body, from, to).value_or(format);
+                    std::string item;
+                    if (side_format == Markup::plain) {
+                        item = one_line(body, from, to);
+                    } else {
+                        PlainText plain = html_as_plain_text(html_of(body, from, to));
+                        item = std::move(plain.text);
+                        row.raised_or_lowered[side] = plain.raised_or_lowered;
+                    }
                     row.text_at[side] = first_shown(body, from, to);
-                    row.raised_or_lowered[side]
-                        = side_format == Format::html && raises_or_lowers(html_of(body, from, to));
                     if (!item.empty())
                         row.text[side] = std::move(item);
                 }
@@ -654,7 +450,8 @@ namespace {
                 (parsed[i].matching ? matching : others).push_back(std::move(found));
             }
             const auto chosen = choose_question(matching, others,
-                "запишете отговорите на въпроса като { =ляво -> дясно =ляво -> дясно }", options_, problems_);
+                "запишете отговорите на въпроса като { =ляво -> дясно =ляво -> дясно }", options_, problems_,
+                questions_found_);
             if (!chosen)
                 return std::nullopt;
             const std::size_t k = matching_index[*chosen];
@@ -666,8 +463,8 @@ namespace {
             Draft draft;
             draft.wording = Wording::imported;
             draft.row_name = "отговор";
-            draft.title = options_.title ? options_.title : parsed.title;
-            draft.title_where = lines_.at(parsed.title && !options_.title ? parsed.title_at : question.start);
+            draft.title = parsed.title;
+            draft.title_where = lines_.at(parsed.title ? parsed.title_at : question.start);
             draft.instructions = parsed.instructions;
             draft.instructions_where
                 = lines_.at(parsed.instructions ? parsed.instructions_at : question.start);
@@ -698,15 +495,16 @@ namespace {
         Lines lines_;
         std::vector<Problem>& problems_;
         const GiftOptions& options_;
+        std::vector<QuestionFound>* questions_found_;
         std::vector<Question> questions_;
     };
 
 } // namespace
 
-std::optional<Draft> read_gift(
-    std::string_view text, std::vector<Problem>& problems, const GiftOptions& options)
+std::optional<Draft> read_gift(std::string_view text, std::vector<Problem>& problems,
+    const GiftOptions& options, std::vector<QuestionFound>* questions)
 {
-    return Reader(text, problems, options).read();
+    return Reader(text, problems, options, questions).read();
 }
 
 } // namespace authoring

@@ -11,6 +11,7 @@
 
 #include "authoring/draft.h"
 #include "authoring/problem.h"
+#include "authoring/questions.h"
 
 #include <optional>
 #include <string>
@@ -20,20 +21,14 @@
 namespace authoring {
 
 // Which matching question to take, counting only matching questions from 1
-// (without it the file must hold exactly one), and a title to replace the
-// question's name.
+// (without it the file must hold exactly one); the title is not the reader's.
 using GiftOptions = ImportOptions;
 
 // The chosen matching question of a GIFT text as a Draft, with the reader's
 // own problems added to problems (located in text, lines and columns from 1);
-// nothing when the file cannot give one (then problems holds why).
-std::optional<Draft> read_gift(
-    std::string_view text, std::vector<Problem>& problems, const GiftOptions& options);
-
-// HTML as the plain text a browser shows: tags dropped, blanks run together,
-// a line break for <br> and at the end of a paragraph, block or list item,
-// the common entities (&amp; &lt; &gt; &quot; &#39; &nbsp; and numeric ones)
-// decoded; each line trimmed.
-std::string html_as_plain_text(std::string_view html);
+// nothing when the file cannot give one (then problems holds why). The
+// file's matching questions are listed in questions when it is given.
+std::optional<Draft> read_gift(std::string_view text, std::vector<Problem>& problems,
+    const GiftOptions& options, std::vector<QuestionFound>* questions = nullptr);
 
 } // namespace authoring

@@ -25,17 +25,15 @@ namespace {
 std::string question_name(std::string_view name)
 {
     name = name.substr(0, name.find('\n'));
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++characters > 40)
-            return " " + in_quotes(std::string(name.substr(0, i)) + "…");
-    return name.empty() ? std::string() : " " + in_quotes(name);
+    return name.empty() ? std::string() : " " + in_quotes(clipped(name));
 }
 
 std::optional<std::size_t> choose_question(const std::vector<QuestionFound>& matching,
     const std::vector<QuestionFound>& others, std::string_view how_to_match, const ImportOptions& options,
-    std::vector<Problem>& problems)
+    std::vector<Problem>& problems, std::vector<QuestionFound>* listed)
 {
+    if (listed)
+        *listed = matching;
     if (!others.empty())
         problems.push_back(at(others.front().where,
             (others.size() == 1 ? "1 въпрос не е" : counted(others.size()) + " не са")

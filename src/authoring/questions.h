@@ -30,9 +30,10 @@ struct QuestionFound {
 // options.question names none (one refusal for each, with its number). The
 // questions of other kinds are skipped with one warning at the first of
 // them; how_to_match says how a matching question is written in the format.
+// The matching questions are copied to listed when it is given.
 std::optional<std::size_t> choose_question(const std::vector<QuestionFound>& matching,
     const std::vector<QuestionFound>& others, std::string_view how_to_match, const ImportOptions& options,
-    std::vector<Problem>& problems);
+    std::vector<Problem>& problems, std::vector<QuestionFound>* listed = nullptr);
 
 // A name as it stands in a list of questions: its first line, at most 40
 // characters, in quotes after a space; empty for an empty name.

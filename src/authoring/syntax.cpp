@@ -10,6 +10,7 @@
 #include "authoring/syntax.h"
 
 #include "authoring/encoding.h"
+#include "authoring/text.h"
 #include "content/package.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <unicode/uchar.h>
-#include <unicode/uspoof.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
@@ -29,7 +29,6 @@ namespace {
 
     using namespace std::string_view_literals;
 
-    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
     constexpr std::string_view blanks = " \t";
 
     // The keys of each part of a test source.
@@ -125,15 +124,6 @@ namespace {
         return std::string(bytes, static_cast<std::size_t>(length));
     }
 
-    // At most 40 characters of a text, with "…" when it goes on.
-    std::string clipped(std::string_view text)
-    {
-        std::size_t i = 0;
-        for (int n = 0; n < 40 && i < text.size(); ++n)
-            i = character_at(text, i).second;
-        return i < text.size() ? std::string(text.substr(0, i)) + "…" : std::string(text);
-    }
-
     bool is_typographic_quote(char32_t c)
     {
         return c == U'„' || c == U'“' || c == U'”' || c == U'«' || c == U'»' || c == U'‘' || c == U'’'
@@ -161,74 +151,6 @@ namespace {
         result.resize(static_cast<std::size_t>(length));
         return result;
     }
-
-    // ICU's skeleton of a word: two words that look alike have the same one.
-    std::string skeleton(std::string_view word)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(
-            uspoof_open(&status), &uspoof_close);
-        std::string result(word.size() * 4 + 16, '\0');
-        const std::int32_t length
-            = uspoof_getSkeletonUTF8(checker.get(), 0, word.data(), static_cast<std::int32_t>(word.size()),
-                result.data(), static_cast<std::int32_t>(result.size()), &status);
-        if (U_FAILURE(status))
-            return {};
-        result.resize(static_cast<std::size_t>(length));
-        return result;
-    }
-
-    // The file as lines; positions as toml++ gives them (lines and columns in
-    // characters, both from 1; a UTF-8 byte-order mark takes no column).
-    class Lines {
-    public:
-        explicit Lines(std::string_view text)
-            : text_(text)
-        {
-            starts_.push_back(text.starts_with(utf8_mark) ? utf8_mark.size() : 0);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == '\n')
-                    starts_.push_back(i + 1);
-        }
-
-        int count() const { return static_cast<int>(starts_.size()); }
-
-        // The byte where line n begins.
-        std::size_t start(int n) const { return starts_[static_cast<std::size_t>(n - 1)]; }
-
-        // Line n without its line break.
-        std::string_view operator[](int n) const
-        {
-            const std::size_t begin = start(n);
-            const std::size_t end = n < count() ? start(n + 1) - 1 : text_.size();
-            std::string_view line = text_.substr(begin, end - begin);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            return line;
-        }
-
-        // The byte within line n where a column stands, at most the line's length.
-        std::size_t byte_of(int n, int column) const
-        {
-            const std::string_view line = (*this)[n];
-            std::size_t i = 0;
-            for (int c = 1; c < column && i < line.size(); ++c)
-                i = character_at(line, i).second;
-            return i;
-        }
-
-        int column_of(int n, std::size_t byte) const
-        {
-            const std::string_view line = (*this)[n].substr(0, byte);
-            return 1 + static_cast<int>(std::count_if(line.begin(), line.end(), [](char ch) {
-                return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-            }));
-        }
-
-    private:
-        std::string_view text_;
-        std::vector<std::size_t> starts_;
-    };
 
     // Where the texts of a file begin and end, as far as the line-by-line
     // explanations need it.

@@ -151,13 +151,15 @@ std::string to_toml(const TestForm& form)
 
 std::optional<TestForm> open(std::string_view text, std::string_view path,
     std::vector<authoring::Problem>& problems, const authoring::ImportOptions& options,
-    const authoring::XmlReader& read_xml)
+    std::vector<authoring::QuestionFound>* questions)
 {
-    const std::optional<authoring::Draft> draft
-        = authoring::read_draft(authoring::format_of(text, path), text, problems, options, read_xml);
-    if (!draft)
+    authoring::Reading reading = authoring::read(text, path, options);
+    problems.insert(problems.end(), reading.problems.begin(), reading.problems.end());
+    if (questions)
+        *questions = std::move(reading.questions);
+    if (!reading.draft)
         return std::nullopt;
-    return from_draft(*draft);
+    return from_draft(*reading.draft);
 }
 
 Review review(const TestForm& form, const std::string& picture_folder,

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "authoring/draft.h"
+#include "authoring/questions.h"
 
 #include <array>
 #include <map>
@@ -116,10 +117,11 @@ std::string to_toml(const TestForm& form);
 // A test source of any format opened into a form (the format found from the
 // text and the file's name, as zol_pack finds it), or nothing when the
 // source is refused before its rows; the reader's problems are added to
-// problems. The XML formats need a reader handed in.
+// problems and the file's matching questions put in questions when it is
+// given. The XML formats are read where their readers are linked.
 std::optional<TestForm> open(std::string_view text, std::string_view path,
     std::vector<authoring::Problem>& problems, const authoring::ImportOptions& options = {},
-    const authoring::XmlReader& read_xml = {});
+    std::vector<authoring::QuestionFound>* questions = nullptr);
 
 // What a message is about in the form.
 // The layout's five lengths are fields of their own; layout stands for the

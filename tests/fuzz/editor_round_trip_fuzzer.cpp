@@ -12,8 +12,6 @@
 #include "editor/form.h"
 #include "editor/save.h"
 
-#include <QGuiApplication>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -76,15 +74,6 @@ void expect_same_form(const editor::TestForm& form, const std::string& saved, co
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qt_argc = 1;
-    static QGuiApplication application(qt_argc, *argv);
-    (void)argc;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -93,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* path = names[data[0] % names.size()];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<authoring::Problem> problems;
-    const std::optional<editor::TestForm> form
-        = editor::open(text, path, problems, { std::nullopt, "Тест" }, authoring::xml::read_xml);
+    const std::optional<editor::TestForm> form = editor::open(text, path, problems, { std::nullopt, "Тест" });
     if (!form)
         return 0;
     expect_same_form(*form, editor::to_toml(*form), "saved as TOML, it opens as another form");

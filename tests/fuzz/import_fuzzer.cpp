@@ -13,8 +13,6 @@
 #include "authoring/xml/readers.h"
 #include "content/package.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -63,22 +61,14 @@ std::string broken(std::string_view text, const authoring::Source& source)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    // The XML readers make HTML plain with Qt's rich-text document.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qt_argc = 1;
-    static QGuiApplication application(qt_argc, *argv);
-    (void)argc;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     authoring::Source source;
-    if (std::optional<authoring::Draft> draft = authoring::read_draft(authoring::Format::ZOL_FUZZ_FORMAT,
-            text, source.problems, { std::nullopt, "Тест" }, authoring::xml::read_xml))
+    authoring::Reading reading
+        = authoring::read(authoring::Format::ZOL_FUZZ_FORMAT, text, { std::nullopt, "Тест" });
+    source.problems = std::move(reading.problems);
+    if (std::optional<authoring::Draft>& draft = reading.draft)
         authoring::build(std::move(*draft), source, "/t", any_png);
     const std::string what = broken(text, source);
     if (!what.empty()) {

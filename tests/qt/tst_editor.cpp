@@ -928,6 +928,12 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, title);
         QVERIFY(editor->open_file(source));
+        // A sheet has no title: the teacher writes the one zol-pack is given.
+        if (!title.isEmpty()) {
+            QVERIFY(editor->title_edit().text().isEmpty());
+            type_text(&editor->title_edit(), title);
+            editor->refresh();
+        }
         QVERIFY(editor->preview().package());
 
         QStringList arguments { QStringLiteral("generate") };

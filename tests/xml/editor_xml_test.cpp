@@ -18,7 +18,7 @@ class EditorXmlExample : public testing::TestWithParam<zt::EditorExample> { };
 
 TEST_P(EditorXmlExample, SavedFormOpensAsTheSameFormAndBuildsTheSamePackage)
 {
-    zt::expect_editor_round_trip(GetParam(), authoring::xml::read_xml);
+    zt::expect_editor_round_trip(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EditorXmlExample,

@@ -9,6 +9,7 @@
 // of what it refuses, and that what it reads builds the package its TOML
 // would. A seeded fuzz loop feeds them mutations of the same files
 // (ZOL_FUZZ_FILES of them).
+#include "authoring/gift_source.h"
 #include "authoring/source.h"
 #include "authoring/xml/moodle_source.h"
 #include "authoring/xml/qti_source.h"
@@ -17,7 +18,7 @@
 #include "named_rows.h"
 #include "support.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +29,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +40,16 @@ using authoring::Problem;
 using zt::placed;
 using zt::rows_of;
 using zt::shown;
+
+// A file read as the programs read it: through the table of readers, with
+// the rows the XML readers add.
+std::optional<Draft> read_xml(Format format, std::string_view text, std::vector<Problem>& problems,
+    const authoring::ImportOptions& options)
+{
+    authoring::Reading reading = authoring::read(format, text, options);
+    problems.insert(problems.end(), reading.problems.begin(), reading.problems.end());
+    return std::move(reading.draft);
+}
 
 // A question bank's file: the declaration on line 1, <quiz> on line 2, the
 // questions from line 3.
@@ -375,7 +387,7 @@ TEST_P(XmlPiece, ReadsAsItsRowSays)
     authoring::ImportOptions options;
     if (c.pick != 0)
         options.question = c.pick;
-    const std::optional<Draft> draft = authoring::xml::read_xml(c.format, c.source, problems, options);
+    const std::optional<Draft> draft = read_xml(c.format, c.source, problems, options);
     ASSERT_EQ(draft.has_value(), c.read) << (problems.empty() ? "" : shown(problems.front()));
     if (draft) {
         EXPECT_EQ(placed(draft->title, draft->title_where), c.title);
@@ -437,7 +449,7 @@ using zt::no_picture;
 authoring::Source built(Format format, const std::string& text)
 {
     authoring::Source source;
-    if (std::optional<Draft> draft = authoring::xml::read_xml(format, text, source.problems, {}))
+    if (std::optional<Draft> draft = read_xml(format, text, source.problems, {}))
         authoring::build(std::move(*draft), source, "/t", no_picture);
     return source;
 }
@@ -486,6 +498,94 @@ TEST(XmlSource, BuildsTheSamePackageAsTheTomlItStandsFor)
         << broken.problems.front().message;
 }
 
+// A program that links the XML readers finds their formats by the table:
+// .xml by the root element (a question bank's reader says what another
+// file is not), and without an extension by the root alone.
+TEST(XmlSource, TheTableFindsTheXmlFormats)
+{
+    const std::vector<std::tuple<std::string, std::string, Format>> table = {
+        { "<assessmentItem title=\"Т\"/>", "reki.xml", Format::qti },
+        { "\xEF\xBB\xBF<qti-assessment-item/>", "reki.XML", Format::qti },
+        { "<quiz/>", "reki.xml", Format::moodle_xml },
+        { "<html/>", "reki.xml", Format::moodle_xml },
+        { "<?xml version=\"1.0\"?>\n<quiz/>", "reki", Format::moodle_xml },
+        { "<?xml version=\"1.0\"?>\n<assessmentItem/>", "", Format::qti },
+        { "<quiz>\n", "reki.csv", Format::csv },
+        { "::Реки:: assessmentItem {=Дунав -> Черно море}\n", "reki.txt", Format::gift },
+    };
+    for (const auto& [text, path, format] : table)
+        EXPECT_EQ(authoring::format_of(text, path), format) << path << ": " << text;
+}
+
+// One HTML, one text: an expression written in HTML reads the same from GIFT,
+// a question bank's XML and an item of the interchange format (which holds
+// only HTML that is XML too), with the same warning for raised or lowered text.
+struct SameHtml {
+    const char* meaning;
+    std::string html;
+    std::string text;
+    bool raised_or_lowered = false;
+    bool xml_too = true; // well-formed XML: the interchange format can hold it
+};
+ZT_ROW_PRINTS_ITS_MEANING(SameHtml)
+
+class HtmlInEveryFormat : public testing::TestWithParam<SameHtml> { };
+
+TEST_P(HtmlInEveryFormat, ReadsAsTheSameText)
+{
+    const SameHtml& c = GetParam();
+    std::string gift_html;
+    for (char ch : c.html) {
+        if (std::string_view("~=#{}:\\").find(ch) != std::string_view::npos)
+            gift_html += '\\';
+        gift_html += ch;
+    }
+    std::vector<std::pair<Format, std::string>> files = {
+        { Format::gift,
+            "::Реки::[html]Свържете.\n{\n=" + gift_html
+                + " -> Черно море\n=Рейн -> Северно море\n=Волга -> "
+                  "Каспийско море\n}\n" },
+        { Format::moodle_xml,
+            quiz(matching("Реки",
+                sub("<![CDATA[" + c.html + "]]>", "Черно море") + sub("Рейн", "Северно море")
+                    + sub("Волга", "Каспийско море"))) },
+    };
+    if (c.xml_too)
+        files.push_back({ Format::qti,
+            item21("<correctResponse><value>D B</value><value>R N</value></correctResponse>\n",
+                "<simpleAssociableChoice identifier=\"D\">" + c.html
+                    + "</simpleAssociableChoice><simpleAssociableChoice "
+                      "identifier=\"R\">Рейн</simpleAssociableChoice>",
+                rivers_right) });
+    for (const auto& [format, file] : files) {
+        std::vector<Problem> problems;
+        const std::optional<Draft> draft = format == Format::gift ? authoring::read_gift(file, problems, {})
+                                                                  : read_xml(format, file, problems, {});
+        ASSERT_TRUE(draft) << file << (problems.empty() ? "" : shown(problems.front()));
+        ASSERT_FALSE(draft->rows.empty()) << file;
+        EXPECT_EQ(draft->rows.front().text[0].value_or("(none)"), c.text) << file;
+        const bool warned = std::any_of(problems.begin(), problems.end(),
+            [](const Problem& problem) { return problem.message == authoring::index_lost_warning; });
+        EXPECT_EQ(warned, c.raised_or_lowered) << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(XmlSource, HtmlInEveryFormat,
+    testing::Values(SameHtml { "a named entity", "Ботев&mdash;поет", "Ботев—поет", false, false },
+        SameHtml { "quotes as entities", "&laquo;Под игото&raquo; &bdquo;Тютюн&ldquo;", "«Под игото» „Тютюн“",
+            false, false },
+        SameHtml { "no-break spaces and an ampersand", "Кирил&nbsp;&amp;&nbsp;Методий", "Кирил & Методий",
+            false, false },
+        SameHtml { "numeric entities", "&#1046;&#x436;&#60;", "Жж<" },
+        SameHtml { "tags dropped, blanks run together", "<b>Рила</b>   и\n  <i>Пирин</i>", "Рила и Пирин" },
+        SameHtml { "a paragraph", "<p>Дунав</p>", "Дунав" },
+        SameHtml { "attributes with what GIFT escapes",
+            "<span style=\"color: red\" title=\"a=b\">Искър</span>", "Искър" },
+        SameHtml { "a subscript", "H<sub>2</sub>O", "H2O", true },
+        SameHtml { "a superscript", "km<sup>2</sup>", "km2", true },
+        SameHtml { "an empty superscript is no index", "Струма<sup> </sup>", "Струма" }),
+    zt::ByMeaningWords());
+
 // Nothing the HTML of a file names is opened: each reads a FIFO, which
 // holds whoever opens it until a writer comes. A watchdog is that writer:
 // it finds a reader waiting (an open for writing succeeds only then), lets
@@ -524,7 +624,7 @@ TEST(XmlSource, HtmlOpensNoFileItNames)
                 }
             });
             std::vector<Problem> problems;
-            const std::optional<Draft> draft = authoring::xml::read_xml(format, text, problems, {});
+            const std::optional<Draft> draft = read_xml(format, text, problems, {});
             done = true;
             watchdog.join();
             EXPECT_FALSE(opened) << html;
@@ -541,7 +641,7 @@ TEST(XmlSource, SizesNoTestReachesAreRefusedBeforeTheyAreRead)
 {
     const auto refusal = [](const std::string& text) {
         std::vector<Problem> problems;
-        authoring::xml::read_xml(Format::moodle_xml, text, problems, {});
+        read_xml(Format::moodle_xml, text, problems, {});
         return problems.empty() ? std::string() : shown(problems.front());
     };
     const std::size_t code = authoring::max_picture_bytes / 3 * 4 + 4;
@@ -587,7 +687,7 @@ TEST(XmlSource, FuzzedFilesAreReadOrRefusedWithLocatedMessages)
         if (pick(3) == 0)
             options.question = static_cast<int>(pick(4));
         authoring::Source source;
-        if (std::optional<Draft> draft = authoring::xml::read_xml(c.format, text, source.problems, options))
+        if (std::optional<Draft> draft = read_xml(c.format, text, source.problems, options))
             authoring::build(std::move(*draft), source, "/t", no_picture);
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
         for (const Problem& problem : source.problems)
@@ -598,10 +698,10 @@ TEST(XmlSource, FuzzedFilesAreReadOrRefusedWithLocatedMessages)
 
 } // namespace
 
+// The readers need Qt Core alone: no GUI application, no platform.
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -184,22 +184,26 @@ namespace {
             return open_folder(file, strict, options, messages);
         if (!std::filesystem::exists(status))
             return refused("няма такъв файл: проверете името и папката му");
-        const auto read = file_text(file);
-        if (const auto* why = std::get_if<1>(&read))
+        const auto loaded = file_text(file);
+        if (const auto* why = std::get_if<1>(&loaded))
             return refused(*why);
-        const std::string_view text = std::get<0>(read);
-        std::string_view content = text;
-        if (content.starts_with("\xEF\xBB\xBF"))
-            content.remove_prefix(3);
-        if (content.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        const std::string_view text = std::get<0>(loaded);
+        if (without_utf8_mark(text).find_first_not_of(" \t\r\n") == std::string_view::npos)
             return refused("файлът е празен: напишете теста в него и го запишете");
         const std::string folder = std::filesystem::path(file).parent_path().string();
         const std::string picture_folder = folder.empty() ? "." : folder;
         Checked result;
         result.file = file;
         Source& test = result.source;
-        if (std::optional<Draft> draft
-            = read_draft(format_of(text, file), text, test.problems, options, xml::read_xml)) {
+        Reading reading = read(text, file, options);
+        test.problems = std::move(reading.problems);
+        if (std::optional<Draft>& draft = reading.draft) {
+            if (reading.needs_title) {
+                test.problems.push_back({ 1, 1,
+                    "електронната таблица не съдържа заглавие на теста: дайте го при внасянето, например "
+                    "--title \"Столици на Европа\"" });
+                draft->title_refused = true; // no second message
+            }
             result.draft = *draft;
             // Pictures the source carries are decoded from its bytes, under the
             // path the builder looks them up by.

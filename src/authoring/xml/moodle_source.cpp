@@ -46,11 +46,11 @@ namespace {
         return format.isEmpty() ? by_default : format == u"html" || format == u"moodle_auto_format";
     }
 
-    RichText rich_text_of(const Element& element, bool html_by_default = true)
+    PlainText rich_text_of(const Element& element, bool html_by_default = true)
     {
         if (is_html(element, html_by_default))
             return plain_text(text_of(&element));
-        RichText plain;
+        PlainText plain;
         plain.text = trimmed(text_of(&element));
         plain.several_lines = plain.text.find('\n') != std::string::npos;
         return plain;
@@ -155,7 +155,7 @@ namespace {
             }
             const auto chosen = choose_question(found, others,
                 "изберете за него вида „Съответствие“ в банката с въпроси и изнесете въпросите отново",
-                options_, problems_);
+                options_, problems_, questions_);
             if (!chosen)
                 return std::nullopt;
             return draft(*matching[*chosen]);
@@ -168,14 +168,12 @@ namespace {
             draft.wording = Wording::imported;
             draft.row_name = "подвъпрос";
             const Element* name = question.child(u"name");
-            if (options_.title) {
-                draft.title = options_.title;
-            } else if (name) {
+            if (name) {
                 draft.title = one_line(trimmed(text_of(name)));
                 draft.title_where = text_place(*name);
             }
             if (const Element* text = question.child(u"questiontext")) {
-                const RichText instructions = rich_text_of(*text);
+                const PlainText instructions = rich_text_of(*text);
                 if (instructions.style_sheet)
                     style_sheet_dropped(text_place(*text));
                 if (!instructions.text.empty()) {
@@ -238,8 +236,8 @@ namespace {
             row.where = subquestion.where;
             row.text_where[left_side] = text_place(subquestion);
             row.text_where[right_side] = answer ? text_place(*answer) : subquestion.where;
-            const RichText left = rich_text_of(subquestion);
-            const RichText right = answer ? rich_text_of(*answer, false) : RichText {};
+            const PlainText left = rich_text_of(subquestion);
+            const PlainText right = answer ? rich_text_of(*answer, false) : PlainText {};
             if (left.style_sheet || right.style_sheet)
                 style_sheet_dropped(row.text_where[left.style_sheet ? left_side : right_side]);
             if (!right.images.empty())
@@ -248,7 +246,7 @@ namespace {
                     "отговора");
             std::string left_text = one_line(left.text);
             if (!left.images.empty()) {
-                const Image& image = left.images.front();
+                const HtmlImage& image = left.images.front();
                 if (left.images.size() > 1)
                     warn(row.text_where[left_side],
                         "подвъпросът има " + std::to_string(left.images.size())
@@ -305,7 +303,7 @@ namespace {
 
         // The picture of a subquestion: a file it carries, named in the text
         // as "@@PLUGINFILE@@/name".
-        void place_picture(Draft& draft, DraftRow& row, const Element& subquestion, const Image& image)
+        void place_picture(Draft& draft, DraftRow& row, const Element& subquestion, const HtmlImage& image)
         {
             const Place where = row.text_where[left_side];
             static constexpr std::string_view plugin_file = "@@PLUGINFILE@@/";
@@ -413,10 +411,10 @@ namespace {
 
 } // namespace
 
-std::optional<Draft> read_moodle_xml(
-    std::string_view text, std::vector<Problem>& problems, const ImportOptions& options)
+std::optional<Draft> read_moodle_xml(std::string_view text, std::vector<Problem>& problems,
+    const ImportOptions& options, std::vector<QuestionFound>* questions)
 {
-    return Reader(problems, options).read(text);
+    return Reader(problems, options, questions).read(text);
 }
 
 } // namespace authoring::xml

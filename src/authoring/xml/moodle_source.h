@@ -10,6 +10,7 @@
 
 #include "authoring/draft.h"
 #include "authoring/problem.h"
+#include "authoring/questions.h"
 
 #include <optional>
 #include <string_view>
@@ -20,9 +21,9 @@ namespace authoring::xml {
 // The chosen matching question (options.question, counting only matching
 // questions from 1; without it the file must hold exactly one) as a Draft,
 // or nothing after a refusal; every problem is added to problems. The name
-// of the question gives the title, unless options.title replaces it. Needs a
-// QGuiApplication (for Qt's HTML reader).
-std::optional<Draft> read_moodle_xml(
-    std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
+// of the question gives the title. The file's matching questions are listed
+// in questions when it is given.
+std::optional<Draft> read_moodle_xml(std::string_view text, std::vector<Problem>& problems,
+    const ImportOptions& options, std::vector<QuestionFound>* questions = nullptr);
 
 } // namespace authoring::xml

@@ -169,9 +169,7 @@ namespace {
             Draft draft;
             draft.wording = Wording::imported;
             draft.row_name = "избор";
-            if (options_.title) {
-                draft.title = options_.title;
-            } else if (root.has_attribute(u"title")) {
+            if (root.has_attribute(u"title")) {
                 draft.title = one_line(trimmed(root.attribute(u"title")));
                 draft.title_where = root.where;
             }
@@ -231,7 +229,7 @@ namespace {
         // question around it.
         void instructions(Draft& draft, const Element& body, const Element& match)
         {
-            RichText text;
+            PlainText text;
             Place where = body.where;
             if (const Element* prompt = child(match, u"prompt")) {
                 text = plain_text(document_->inner(*prompt));
@@ -262,7 +260,7 @@ namespace {
             Choice choice;
             choice.identifier = attribute(element, u"identifier");
             choice.where = element.where;
-            const RichText text = plain_text(document_->inner(element));
+            const PlainText text = plain_text(document_->inner(element));
             choice.text = one_line(text.text);
             if (text.style_sheet)
                 style_sheet_dropped(element.where);
@@ -281,7 +279,7 @@ namespace {
                 choice.refused = choice.text.empty();
                 return choice;
             }
-            const Image& image = text.images.front();
+            const HtmlImage& image = text.images.front();
             if (text.images.size() > 1)
                 warn(element.where,
                     "изборът има " + std::to_string(text.images.size())

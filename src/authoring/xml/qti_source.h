@@ -21,9 +21,8 @@ namespace authoring::xml {
 // The question's matching interaction as a Draft (the first set of choices
 // on the left, the second on the right, the correct pairs as rows, a choice
 // in no pair a one-sided row), or nothing after a refusal; every problem is
-// added to problems. The question's title gives the test's, unless
-// options.title replaces it. Picture paths are relative to the file. Needs a
-// QGuiApplication (for Qt's HTML reader).
+// added to problems. The question's title gives the test's.
+// Picture paths are relative to the file.
 std::optional<Draft> read_qti(
     std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
 

@@ -3,17 +3,19 @@
 //
 // Room: authoring (src/authoring): the teacher's test sources, checked and built into a package.
 //
-// The readers of the XML formats, as the authoring room takes them in
-// (authoring::XmlReader).
+// The readers of the XML formats, rows of the room's table of readers
+// (authoring/readers.h). Including this header puts them in the table when
+// the program starts: a program that reads XML includes it where it reads.
 #pragma once
 
-#include "authoring/draft.h"
+#include "authoring/readers.h"
 
 namespace authoring::xml {
 
-// Reads a question bank's XML or a question of the interchange format; the
-// other formats are not XML and are refused. Needs a QGuiApplication.
-std::optional<Draft> read_xml(
-    Format format, std::string_view text, std::vector<Problem>& problems, const ImportOptions& options);
+// Adds the rows of a question bank's XML and of the interchange format's
+// items to the table; true.
+bool add_xml_readers();
+
+inline const bool xml_readers_added = add_xml_readers();
 
 } // namespace authoring::xml

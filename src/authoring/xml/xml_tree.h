@@ -10,6 +10,7 @@
 
 #include "authoring/draft.h"
 #include "authoring/problem.h"
+#include "authoring/questions.h"
 
 #include <QString>
 #include <QXmlStreamAttributes>
@@ -57,9 +58,11 @@ struct Document {
 // was given.
 class Reporter {
 public:
-    Reporter(std::vector<Problem>& problems, const ImportOptions& options)
+    Reporter(std::vector<Problem>& problems, const ImportOptions& options,
+        std::vector<QuestionFound>* questions = nullptr)
         : problems_(problems)
         , options_(options)
+        , questions_(questions)
     {
     }
 
@@ -87,6 +90,7 @@ protected:
 
     std::vector<Problem>& problems_;
     const ImportOptions& options_;
+    std::vector<QuestionFound>* questions_; // where the file's matching questions are listed, if anywhere
     bool style_sheet_warned_ = false;
 };
 

@@ -72,6 +72,25 @@ namespace {
         return (relative.empty() ? file : relative).generic_string();
     }
 
+    // The Open dialog's filter: every format the readers take, then each alone.
+    QString open_filter()
+    {
+        QStringList all;
+        QStringList each;
+        for (const authoring::FormatReader& reader : authoring::readers()) {
+            QStringList patterns;
+            for (std::string_view extension : reader.extensions)
+                patterns << QStringLiteral("*.") + qstr(std::string(extension));
+            for (const QString& pattern : patterns)
+                if (!all.contains(pattern))
+                    all << pattern;
+            each << QStringLiteral("%1 (%2)").arg(
+                qstr(std::string(reader.kind)), patterns.join(QLatin1Char(' ')));
+        }
+        return QStringLiteral("Тестове (%1);;").arg(all.join(QLatin1Char(' ')))
+            + each.join(QStringLiteral(";;")) + QStringLiteral(";;Всички файлове (*)");
+    }
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
@@ -271,21 +290,18 @@ bool EditorWindow::open_file(const QString& path)
     const std::string file = path.toStdString();
     const authoring::Format format = authoring::format_of(text, file);
     authoring::ImportOptions options;
-    // A sheet has no title: the file's name stands for it until one is written.
-    if (format == authoring::Format::csv)
-        options.title = QFileInfo(path).completeBaseName().toStdString();
     std::vector<authoring::Problem> problems;
-    std::optional<TestForm> opened = editor::open(text, file, problems, options, authoring::xml::read_xml);
-    if (!opened) {
+    std::vector<authoring::QuestionFound> found;
+    std::optional<TestForm> opened = editor::open(text, file, problems, options, &found);
+    if (!opened && found.size() > 1) {
         // A file of several matching questions: the teacher picks one, as
         // --question picks it for the checker, from the list the reader gave.
         QStringList questions;
-        for (const authoring::Problem& problem : problems) {
-            const QString message = qstr(problem.message);
-            if (message.startsWith(QStringLiteral("въпрос "))
-                && message.contains(QStringLiteral("--question ")))
-                questions << message.section(QStringLiteral(": във файла"), 0, 0);
-        }
+        for (std::size_t n = 1; n <= found.size(); ++n)
+            questions << QStringLiteral("въпрос %1%2 (ред %3)")
+                             .arg(n)
+                             .arg(qstr(authoring::question_name(found[n - 1].name)))
+                             .arg(found[n - 1].where.line);
         bool chosen = false;
         const QString question = questions.isEmpty()
             ? QString()
@@ -297,7 +313,7 @@ bool EditorWindow::open_file(const QString& path)
         if (chosen) {
             options.question = static_cast<int>(questions.indexOf(question)) + 1;
             problems.clear();
-            opened = editor::open(text, file, problems, options, authoring::xml::read_xml);
+            opened = editor::open(text, file, problems, options);
         }
     }
     if (!opened) {
@@ -427,8 +443,7 @@ void EditorWindow::open()
     if (!may_leave())
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Отваряне на тест"),
-        folder_.empty() ? QDir::currentPath() : qstr(folder_),
-        QStringLiteral("Тестове (*.toml *.csv *.tsv *.txt *.gift *.xml);;Всички файлове (*)"));
+        folder_.empty() ? QDir::currentPath() : qstr(folder_), open_filter());
     if (!path.isEmpty())
         open_file(path);
 }
