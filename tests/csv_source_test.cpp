@@ -315,6 +315,26 @@ TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
             = std::to_string(refusal->line) + ":" + std::to_string(refusal->column) + " " + refusal->message;
         EXPECT_TRUE(got.starts_with(want)) << got;
     }
+
+    // As many rows as a list holds, and one fewer, are read in every format;
+    // one more is refused.
+    const auto rows = [](Format format, int n) {
+        std::string text = format == Format::gift ? "::Много::Свържете {\n" : "ляво;дясно\n";
+        for (int i = 1; i <= n; ++i)
+            text += format == Format::gift ? "=л" + std::to_string(i) + " -> д" + std::to_string(i) + "\n"
+                                           : "л" + std::to_string(i) + ";д" + std::to_string(i) + "\n";
+        return format == Format::gift ? text + "}\n" : text;
+    };
+    for (const Format format : { Format::gift, Format::csv })
+        for (const int n :
+            { content::max_expressions - 1, content::max_expressions, content::max_expressions + 1 }) {
+            const authoring::Reading reading
+                = authoring::read(format, rows(format, n), { std::nullopt, "Т" });
+            EXPECT_EQ(reading.draft.has_value(), n <= content::max_expressions) << n << " rows";
+            if (reading.draft) {
+                EXPECT_EQ(reading.draft->rows.size(), static_cast<std::size_t>(n));
+            }
+        }
 }
 
 authoring::Source imported(std::string_view csv, const std::string& title)

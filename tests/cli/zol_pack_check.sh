@@ -50,6 +50,27 @@ expect 0 "vnos/figuri.toml: леви изрази: 7, десни изрази: 7
   vnos/figuri.toml
 grep -qx 'title = "Лица на фигури"' vnos/figuri.toml || fail "zol_pack import: the title given"
 
+# Two pictures of one name from two folders are written as the name and the
+# name numbered from 2; one file named twice is written once.
+mkdir -p dve/a dve/b
+cp "$root/examples/pictures/krag.png" dve/a/k.png
+cp "$root/examples/pictures/kvadrat.png" dve/b/k.png
+printf 'title = "Две картини"\n[[pair]]\nleft = "кръг"\nright = "1"\npicture = "a/k.png"\n[[pair]]\nleft = "квадрат"\nright = "2"\npicture = "b/k.png"\n[[pair]]\nleft = "пак кръг"\nright = "3"\npicture = "a/k.png"\n' >dve/dve.toml
+"$pack" import dve/dve.toml vnos/dve.toml >import.out 2>&1 || fail "zol_pack import dve.toml: $(cat import.out)"
+[ "$(ls vnos/dve-pictures | tr '\n' ' ')" = "k-2.png k.png " ] || fail "zol_pack import dve.toml: pictures $(ls vnos/dve-pictures)"
+cmp -s vnos/dve-pictures/k.png dve/a/k.png && cmp -s vnos/dve-pictures/k-2.png dve/b/k.png \
+  || fail "zol_pack import dve.toml: each picture under its name"
+[ "$(grep -c '^picture = "dve-pictures/k.png"$' vnos/dve.toml)" -eq 2 ] \
+  && grep -qx 'picture = "dve-pictures/k-2.png"' vnos/dve.toml || fail "zol_pack import dve.toml: $(cat vnos/dve.toml)"
+
+# A test without a short name takes its file's name without ".toml"; a file
+# name that cannot be one is said.
+[ "$("$pack" describe avtori-i-tvorbi.toml | head -n1)" = "avtori-i-tvorbi" ] \
+  || fail "zol_pack describe avtori-i-tvorbi.toml: $("$pack" describe avtori-i-tvorbi.toml 2>&1)"
+cp avtori-i-tvorbi.toml "Avtori i tvorbi.toml"
+out="$("$pack" describe --package "Avtori i tvorbi.toml" 2>&1)" && fail "zol_pack describe --package: no name refused: $out"
+grep -qF "името на файла „Avtori i tvorbi“ не става" <<<"$out" || fail "zol_pack describe --package: $out"
+
 # A spreadsheet and a GIFT question import into TOML sources the checker
 # takes unchanged; a spreadsheet needs the title it lacks.
 expect 1 "stolici.csv:1:1: грешка: електронната таблица не съдържа заглавие" "$root/examples/import/stolici.csv"

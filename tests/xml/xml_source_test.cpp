@@ -195,6 +195,19 @@ const std::vector<Case>& cases()
             quiz(matching("Ф", circle(dot_png.substr(0, 95)))), 0, true, "4:13 Ф", "5:44 Свържете.",
             { "6:1 6:43 кръг | 6:258 няма ъгли" },
             { "6:142: грешка: картината „k.png“ е записана повредена: кодът ѝ (base64) има 95 знака" } },
+        { "base64 two characters short of a whole group is refused", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 94)))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 6:257 няма ъгли" },
+            { "6:142: грешка: картината „k.png“ е записана повредена: кодът ѝ (base64) има 94 знака" } },
+        { "base64 one character past a whole group is refused", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 93)))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 6:256 няма ъгли" },
+            { "6:142: грешка: картината „k.png“ е записана повредена: кодът ѝ (base64) има 93 знака" } },
+        { "three padding characters are refused", Format::moodle_xml,
+            quiz(matching("Ф", circle(dot_png.substr(0, 93) + "==="))), 0, true, "4:13 Ф", "5:44 Свържете.",
+            { "6:1 6:43 кръг | 6:259 няма ъгли" },
+            { "6:235: грешка: картината „k.png“ е записана повредена: в края на кода ѝ (base64) стоят 3 "
+              "знака за допълване" } },
         { "a picture without alt text and nothing else is refused", Format::moodle_xml,
             quiz(matching("Ф",
                 sub("<![CDATA[<img src=\"@@PLUGINFILE@@/k.png\">]]>", "няма ъгли",
@@ -397,6 +410,18 @@ TEST_P(XmlPiece, ReadsAsItsRowSays)
         for (const auto& [name, bytes] : draft->embedded_pictures)
             EXPECT_EQ(bytes, QByteArray::fromBase64(QByteArray::fromStdString(dot_png)).toStdString())
                 << name;
+        // A picture refused is neither carried nor shown: never decoded in part.
+        const std::string_view refused_picture = "картината „";
+        for (const Problem& problem : problems) {
+            if (problem.severity != authoring::Severity::refusal
+                || !problem.message.starts_with(refused_picture))
+                continue;
+            const std::size_t from = refused_picture.size();
+            const std::string name = problem.message.substr(from, problem.message.find("“", from) - from);
+            EXPECT_FALSE(draft->embedded_pictures.contains(name)) << problem.message;
+            for (const authoring::DraftRow& row : draft->rows)
+                EXPECT_NE(row.picture, std::optional<std::string>(name)) << problem.message;
+        }
     }
     ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : shown(problems.front()));
     for (std::size_t i = 0; i < problems.size(); ++i)
