@@ -10,6 +10,8 @@
 #include "authoring/readers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 namespace authoring {
@@ -225,6 +227,32 @@ Reading read(Format format, std::string_view text, const ImportOptions& options)
 Reading read(std::string_view text, std::string_view path, const ImportOptions& options)
 {
     return read(format_of(text, path), text, options);
+}
+
+SourceFile read_source_file(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > max_source_bytes)
+        return { std::nullopt,
+            "файлът е " + megabytes(size) + ", а тест се чете от файл до " + megabytes(max_source_bytes)
+                + ": проверете дали това е файлът на теста; ако е, разделете го на няколко теста" };
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return { std::nullopt, "файлът не може да се отвори: проверете правата за четене" };
+    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew while it was read, or one whose size is not known.
+    char more[65536];
+    while (in.read(more, sizeof more) || in.gcount() > 0) {
+        text.append(more, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > max_source_bytes)
+            return { std::nullopt,
+                "файлът е над " + megabytes(max_source_bytes)
+                    + ", а тест се чете от файл до толкова: проверете дали това е файлът на теста" };
+    }
+    return { std::move(text), {} };
 }
 
 Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,

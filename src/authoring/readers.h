@@ -74,6 +74,14 @@ Format format_of(std::string_view text, std::string_view path);
 Reading read(Format format, std::string_view text, const ImportOptions& options);
 Reading read(std::string_view text, std::string_view path, const ImportOptions& options);
 
+// A source file's bytes, or why they are not read (in the teacher's words):
+// the file cannot be opened, or it is larger than any test source.
+struct SourceFile {
+    std::optional<std::string> text;
+    std::string problem;
+};
+SourceFile read_source_file(const std::string& path);
+
 // Reads a source of any format and builds it (read_toml for TOML).
 Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
     const std::string& picture_folder, const PictureReader& read_picture,

@@ -6,59 +6,17 @@
 #include "authoring/handout/open.h"
 
 #include "authoring/qt/pictures.h"
-#include "authoring/xml/qti_source.h"
+#include "authoring/xml/folder.h"
 #include "authoring/xml/readers.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <variant>
 #include <vector>
 
 namespace authoring::handout {
 
 namespace {
-
-    // True when path, its links followed, stands inside folder (given canonical).
-    bool inside_folder(const std::filesystem::path& path, const std::filesystem::path& folder)
-    {
-        std::error_code error;
-        const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
-        if (error)
-            return false;
-        const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
-        return end == folder.end();
-    }
-
-    // A source file's bytes, or why it cannot be read; a file larger than any
-    // test source is not read at all.
-    std::variant<std::string, std::string> file_text(const std::string& file)
-    {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (!error && size > max_source_bytes)
-            return std::variant<std::string, std::string>(std::in_place_index<1>,
-                "файлът е " + megabytes(size) + ", а тест се чете от файл до " + megabytes(max_source_bytes)
-                    + ": проверете дали това е файлът на теста; ако е, разделете го на няколко теста");
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return std::variant<std::string, std::string>(
-                std::in_place_index<1>, "файлът не може да се отвори: проверете правата за четене");
-        std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        // A file that grew while it was read, or one whose size is not known.
-        char more[65536];
-        while (in.read(more, sizeof more) || in.gcount() > 0) {
-            text.append(more, static_cast<std::size_t>(in.gcount()));
-            if (text.size() > max_source_bytes)
-                return std::variant<std::string, std::string>(std::in_place_index<1>,
-                    "файлът е над " + megabytes(max_source_bytes)
-                        + ", а тест се чете от файл до толкова: проверете дали това е файлът на теста");
-        }
-        return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
-    }
 
     // The problems of a file, the first max_problems_printed of them, and one
     // line for the rest.
@@ -79,93 +37,25 @@ namespace {
     std::optional<Checked> open_file(const std::string& file, bool strict, const ImportOptions& options,
         std::ostream& messages, const std::string& package_folder);
 
-    // The questions of an unpacked package of the interchange format: every XML
-    // file under the folder that is a question, in the order of their paths.
-    struct FolderQuestion {
-        std::string file;
-        xml::QtiQuestion question;
-    };
-
-    std::vector<FolderQuestion> folder_questions(const std::string& folder)
-    {
-        std::vector<std::string> files;
-        std::error_code error;
-        const std::filesystem::path real_folder = std::filesystem::weakly_canonical(folder, error);
-        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            std::string extension = it->path().extension().string();
-            std::transform(extension.begin(), extension.end(), extension.begin(),
-                [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
-            // No file a link takes out of the folder.
-            if (extension == ".xml" && it->is_regular_file(error) && inside_folder(it->path(), real_folder))
-                files.push_back(it->path().string());
-        }
-        std::sort(files.begin(), files.end());
-        std::vector<FolderQuestion> found;
-        for (const std::string& path : files) {
-            const auto text = file_text(path);
-            if (const auto* bytes = std::get_if<0>(&text))
-                if (auto question = xml::qti_question(*bytes))
-                    found.push_back({ path, std::move(*question) });
-        }
-        return found;
-    }
-
     // A folder is an unpacked package: its matching question is the test.
     std::optional<Checked> open_folder(
         const std::string& folder, bool strict, ImportOptions options, std::ostream& messages)
     {
-        const std::vector<FolderQuestion> questions = folder_questions(folder);
-        std::vector<const FolderQuestion*> matching;
-        std::vector<const FolderQuestion*> others;
-        for (const FolderQuestion& each : questions)
-            (each.question.matching ? matching : others).push_back(&each);
-        const auto print = [&](const std::string& file, const std::string& message, Severity severity) {
-            messages << located(file, { 1, 1, message, severity }) << '\n';
-        };
-        if (matching.empty()) {
-            print(folder,
-                questions.empty()
-                    ? "това е папка, а не файл: посочете файла на теста в нея"
-                    : "в папката няма въпрос за съответствие между два списъка (matchInteraction): тестът се "
-                      "прави само от такъв въпрос",
-                Severity::refusal);
-            return std::nullopt;
+        const xml::FolderReading found = xml::read_folder(folder, options);
+        bool refused = false;
+        for (auto [file, problem] : found.problems) {
+            if (strict)
+                problem.severity = Severity::refusal;
+            refused = refused || problem.severity == Severity::refusal;
+            messages << located(file, problem) << '\n';
         }
-        if (!others.empty())
-            print(others.front()->file,
-                std::to_string(others.size())
-                    + (others.size() == 1 ? " въпрос в папката не е за съответствие и се пропуска"
-                                          : " въпроса в папката не са за съответствие и се пропускат")
-                    + ": тестът се прави от въпрос за съответствие",
-                strict ? Severity::refusal : Severity::warning);
-        const std::size_t count = matching.size();
-        std::size_t chosen = 0;
-        if (options.question) {
-            if (static_cast<std::size_t>(*options.question) > count) {
-                print(folder,
-                    "--question " + std::to_string(*options.question) + ", а в папката има "
-                        + std::to_string(count) + (count == 1 ? " въпрос" : " въпроса")
-                        + " за съответствие: изберете номер от 1 до " + std::to_string(count),
-                    Severity::refusal);
-                return std::nullopt;
-            }
-            chosen = static_cast<std::size_t>(*options.question - 1);
-        } else if (count > 1) {
-            for (std::size_t n = 1; n <= count; ++n)
-                print(matching[n - 1]->file,
-                    "въпрос " + std::to_string(n) + question_name(matching[n - 1]->question.title)
-                        + ": в папката има " + std::to_string(count)
-                        + " въпроса за съответствие, а тестът се прави от един: изберете го с --question "
-                        + std::to_string(n),
-                    Severity::refusal);
-            messages << shown(folder) << ": " << count << " грешки, тестът не е построен\n";
-            return std::nullopt;
-        }
-        if (strict && !others.empty())
+        if (!found.file && !options.question && found.question_files.size() > 1)
+            messages << shown(folder) << ": " << found.question_files.size()
+                     << " грешки, тестът не е построен\n";
+        if (refused || !found.file)
             return std::nullopt;
         options.question.reset(); // one question a file
-        return open_file(matching[chosen]->file, strict, options, messages, folder);
+        return open_file(*found.file, strict, options, messages, folder);
     }
 
     // package_folder: the folder of items the file was chosen from, which its
@@ -184,10 +74,10 @@ namespace {
             return open_folder(file, strict, options, messages);
         if (!std::filesystem::exists(status))
             return refused("няма такъв файл: проверете името и папката му");
-        const auto loaded = file_text(file);
-        if (const auto* why = std::get_if<1>(&loaded))
-            return refused(*why);
-        const std::string_view text = std::get<0>(loaded);
+        const SourceFile loaded = read_source_file(file);
+        if (!loaded.text)
+            return refused(loaded.problem);
+        const std::string_view text = *loaded.text;
         if (without_utf8_mark(text).find_first_not_of(" \t\r\n") == std::string_view::npos)
             return refused("файлът е празен: напишете теста в него и го запишете");
         const std::string folder = std::filesystem::path(file).parent_path().string();
@@ -217,7 +107,7 @@ namespace {
                 read_picture = [read_picture,
                                    folder = std::filesystem::weakly_canonical(package_folder, error)](
                                    const std::string& path) {
-                    if (!inside_folder(path, folder))
+                    if (!xml::inside_folder(path, folder))
                         return PictureLoad(nullptr,
                             "тя е извън папката на пакета (или е връзка към файл извън нея), а тестът чете "
                             "картини само от папката: сложете файла на картината в папката");
