@@ -66,7 +66,7 @@ content::Content generated_content(int n)
 {
     // Through the same builder as a teacher's file, so that the package keeps
     // every rule a package must keep.
-    authoring::Source test = authoring::read_toml(generated_file(n), ".", [](const std::string&) {
+    authoring::BuiltTest test = authoring::read_toml(generated_file(n), ".", [](const std::string&) {
         return authoring::PictureLoad { nullptr, "no pictures" };
     });
     if (!test.ok()) {

@@ -125,7 +125,7 @@ TEST(AuthoringFuzz, MutatedFilesAreRefusedWithLocatedMessagesOrBuildSoundPackage
     for (int i = 0; i < n; ++i) {
         const std::string text = mutated(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         const auto before = std::chrono::steady_clock::now();
-        const authoring::Source test = authoring::read_toml(text, "/t", any_png);
+        const authoring::BuiltTest test = authoring::read_toml(text, "/t", any_png);
         const double ms
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
         slowest_ms = std::max(slowest_ms, ms);

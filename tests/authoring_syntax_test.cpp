@@ -36,7 +36,7 @@ authoring::PictureLoad any_png(const std::string&)
     return { tk::Picture::filled(3, 2, 0xff000000), {} };
 }
 
-authoring::Source read(const std::string& text)
+authoring::BuiltTest read(const std::string& text)
 {
     return authoring::read_toml(text, "/t", any_png);
 }
@@ -63,7 +63,7 @@ TEST_P(SavedInAnotherEncoding, IsNamedAndLocated)
         SCOPED_TRACE(name);
         const std::string text = (c.byte_order_mark ? encoded("\uFEFF", c.converter) : std::string())
             + encoded(zt::example(name), c.converter);
-        const authoring::Source test = read(text);
+        const authoring::BuiltTest test = read(text);
         EXPECT_EQ(test.problems.size(), 1u);
         if (test.problems.empty())
             continue;
@@ -95,8 +95,8 @@ TEST(AuthoringSyntax, ByteOrderMarkAndCrLfLineEndsBuildTheSamePackage)
         std::string windows = "\xEF\xBB\xBF";
         for (const char ch : plain)
             windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-        const authoring::Source a = read(plain);
-        const authoring::Source b = read(windows);
+        const authoring::BuiltTest a = read(plain);
+        const authoring::BuiltTest b = read(windows);
         ASSERT_TRUE(a.ok());
         ASSERT_TRUE(b.ok()) << authoring::located(name, b.problems.front());
         EXPECT_EQ(a.content.danni0, b.content.danni0);
@@ -109,11 +109,11 @@ TEST(AuthoringSyntax, ByteOrderMarkAndCrLfLineEndsBuildTheSamePackage)
     for (const std::string& start : { std::string(), std::string("\xEF\xBB\xBF") }) {
         for (const char* end : { "\n", "\r\n" }) {
             const std::string text = start + "title = ж" + end + "[[pair]]" + end;
-            const authoring::Source test = read(text);
+            const authoring::BuiltTest test = read(text);
             ASSERT_EQ(test.problems.size(), 1u);
             EXPECT_EQ(authoring::located("t.toml", test.problems.front()),
                 "t.toml:1:9: грешка: текстът „ж“ трябва да е в кавички: пишете title = \"ж\"");
-            const authoring::Source later
+            const authoring::BuiltTest later
                 = read(start + "title = \"Т\"" + end + "[[pair]]" + end + "ляво = \"а\"");
             ASSERT_EQ(later.problems.size(), 1u);
             EXPECT_EQ(later.problems.front().line, 3);
@@ -125,10 +125,10 @@ TEST(AuthoringSyntax, ByteOrderMarkAndCrLfLineEndsBuildTheSamePackage)
 // The fuzz test tells syntax from rules by this mark.
 TEST(AuthoringSyntax, ProblemsOfTheParseAreMarkedAsSyntax)
 {
-    const authoring::Source syntax = read("title = ж\n");
+    const authoring::BuiltTest syntax = read("title = ж\n");
     ASSERT_EQ(syntax.problems.size(), 1u);
     EXPECT_TRUE(syntax.problems.front().syntax);
-    const authoring::Source rules = read("title = \"\"\n[[pair]]\nleft = \"a\"\nright = \"b\"\n");
+    const authoring::BuiltTest rules = read("title = \"\"\n[[pair]]\nleft = \"a\"\nright = \"b\"\n");
     ASSERT_FALSE(rules.problems.empty());
     for (const authoring::Problem& problem : rules.problems)
         EXPECT_FALSE(problem.syntax) << problem.message;

@@ -69,7 +69,7 @@ int fake_width(std::string_view text)
     return 10 * authoring::characters(text);
 }
 
-authoring::Source read(const std::string& text)
+authoring::BuiltTest read(const std::string& text)
 {
     return authoring::read_toml(text, "/t", fake_picture, fake_width);
 }
@@ -351,7 +351,7 @@ class BrokenFile : public testing::TestWithParam<Broken> { };
 TEST_P(BrokenFile, IsLocatedAndNamed)
 {
     const Broken& row = GetParam();
-    const authoring::Source test = read(row.text);
+    const authoring::BuiltTest test = read(row.text);
     // A warning alone leaves the test usable.
     ASSERT_EQ(test.ok(), row.severity == authoring::Severity::warning);
     bool found = false;
@@ -382,7 +382,7 @@ class RuleLimit : public testing::TestWithParam<Limit> { };
 TEST_P(RuleLimit, IsDrawnWhereTheRuleSays)
 {
     const Limit& row = GetParam();
-    const authoring::Source test = read(row.text);
+    const authoring::BuiltTest test = read(row.text);
     const bool said = std::any_of(test.problems.begin(), test.problems.end(),
         [&](const authoring::Problem& p) { return p.message.find(row.message) != std::string::npos; });
     EXPECT_EQ(said, row.said) << (test.problems.empty() ? "" : test.problems.front().message);
@@ -450,17 +450,17 @@ INSTANTIATE_TEST_SUITE_P(TomlSource, RuleLimit, testing::ValuesIn(limits()), zt:
 // written with CR LF, which keep one CR a line.
 TEST(TomlSource, TheLimitsThemselvesAreAccepted)
 {
-    const authoring::Source thirty
+    const authoring::BuiltTest thirty
         = read(head + paired_rows(30) + "explanation = [\"x\"]\npicture = \"pictures/square.png\"\n");
     ASSERT_TRUE(thirty.ok()) << authoring::located("t", thirty.problems.front());
     EXPECT_EQ(thirty.content.otgowor[30], std::vector<std::string> { "x" });
     EXPECT_TRUE(thirty.content.graphika[30]);
 
-    const authoring::Source widest = read(head + "[layout]\nwidth = 32767\n" + one_pair);
+    const authoring::BuiltTest widest = read(head + "[layout]\nwidth = 32767\n" + one_pair);
     ASSERT_TRUE(widest.ok()) << authoring::located("t", widest.problems.front());
     EXPECT_EQ(widest.content.danni3[1], "32767");
 
-    const authoring::Source crlf = read("instructions = \"първи\\r\\nвтори\\r\\n\"\n" + head + one_pair);
+    const authoring::BuiltTest crlf = read("instructions = \"първи\\r\\nвтори\\r\\n\"\n" + head + one_pair);
     ASSERT_TRUE(crlf.ok()) << authoring::located("t", crlf.problems.front());
     EXPECT_EQ(crlf.content.ukazanie, "първи\r\nвтори\r\n");
 }
@@ -469,7 +469,8 @@ TEST(TomlSource, NameAndVersionOfThePackage)
 {
     EXPECT_EQ(read(head + one_pair).name, "");
     EXPECT_EQ(read(head + one_pair).version, "1.0");
-    const authoring::Source named = read("name = \"avtori-i-tvorbi\"\nversion = \"2.1\"\n" + head + one_pair);
+    const authoring::BuiltTest named
+        = read("name = \"avtori-i-tvorbi\"\nversion = \"2.1\"\n" + head + one_pair);
     ASSERT_TRUE(named.ok());
     EXPECT_EQ(named.name, "avtori-i-tvorbi");
     EXPECT_EQ(named.version, "2.1");
@@ -500,7 +501,7 @@ TEST(TomlSource, MessagesShowControlCharactersAndBrokenBytesEscaped)
 
 TEST(TomlSource, EveryProblemOfAFileIsReportedInFileOrder)
 {
-    const authoring::Source test
+    const authoring::BuiltTest test
         = read("[[pair]]\nleft = \"\"\nrigth = \"b\"\n"
                "[[pair]]\nleft = \"c\"\nright = \"d\"\npicture = \"pictures/none.png\"\n");
     std::vector<std::string> lines;
@@ -518,13 +519,14 @@ TEST(TomlSource, EveryProblemOfAFileIsReportedInFileOrder)
 
 TEST(TomlSource, ValidFileBuildsThePackageInRowOrder)
 {
-    const authoring::Source test = read("title = \" Заглавие \"\n"
-                                        "instructions = \"\"\"\nпърви ред\r\nвтори ред \"\"\"\n"
-                                        "[layout]\nright_list = [4400, 4500]\n"
-                                        "[[pair]]\nleft = \"кадет\"\n"
-                                        "[[pair]]\nleft = \"сержант \"\nright = \"подофицер\"\n"
-                                        "explanation = [\"ред 1\", \"\"]\npicture = \"pictures/square.png\"\n"
-                                        "[[pair]]\nleft = \"Сержант\"\nright = \"мичман\"\n");
+    const authoring::BuiltTest test
+        = read("title = \" Заглавие \"\n"
+               "instructions = \"\"\"\nпърви ред\r\nвтори ред \"\"\"\n"
+               "[layout]\nright_list = [4400, 4500]\n"
+               "[[pair]]\nleft = \"кадет\"\n"
+               "[[pair]]\nleft = \"сержант \"\nright = \"подофицер\"\n"
+               "explanation = [\"ред 1\", \"\"]\npicture = \"pictures/square.png\"\n"
+               "[[pair]]\nleft = \"Сержант\"\nright = \"мичман\"\n");
     ASSERT_TRUE(test.ok()) << authoring::located("t.toml", test.problems.front());
     const content::Content& c = test.content;
     // Rows with both sides first, then the left-only row; texts exactly as written.
@@ -554,7 +556,7 @@ TEST(TomlSource, TheBuiltInTestWrittenAsAFileBuildsTheSamePackage)
     const content::Content builtin = content::builtin_content();
     EXPECT_TRUE(authoring::package_faults(builtin).empty());
 
-    const authoring::Source test = read(zt::example("armeiski-chinove.toml"));
+    const authoring::BuiltTest test = read(zt::example("armeiski-chinove.toml"));
     ASSERT_TRUE(test.ok()) << authoring::located("armeiski-chinove.toml", test.problems.front());
     const content::Content& c = test.content;
     EXPECT_EQ(c.danni0, builtin.danni0);
@@ -605,7 +607,7 @@ TEST(TomlSource, TheExamplesAreAcceptedWithNoWarningButTheBuiltInTestsBlanks)
     };
     for (const auto& [name, warnings] : expected) {
         SCOPED_TRACE(name);
-        const authoring::Source test = authoring::read_toml(
+        const authoring::BuiltTest test = authoring::read_toml(
             zt::example(name), std::string(ZOL_SOURCE_DIR) + "/examples", figure, fake_width);
         EXPECT_TRUE(test.ok());
         std::vector<std::string> found;
@@ -622,7 +624,7 @@ TEST(TomlSource, TheExamplesAreAcceptedWithNoWarningButTheBuiltInTestsBlanks)
 // the first expression it looks like.
 TEST(TomlSource, LookAlikesAreReportedOnceAndNeverForExactRepeats)
 {
-    const authoring::Source test = read(head + "[[pair]]\nleft = \"a\"\nright = \"вода\"\n" // line 4
+    const authoring::BuiltTest test = read(head + "[[pair]]\nleft = \"a\"\nright = \"вода\"\n" // line 4
         + "[[pair]]\nright = \"вода\"\n" // 6
         + "[[pair]]\nright = \"вoда\"\n" // 8
         + "[[pair]]\nright = \"вoда\"\n" // 10
@@ -650,7 +652,7 @@ TEST(TomlSource, LookAlikesAreReportedOnceAndNeverForExactRepeats)
         }));
 
     // Texts that differ where the learner sees it stay apart.
-    const authoring::Source distinct = read(head
+    const authoring::BuiltTest distinct = read(head
         + "[[pair]]\nleft = \"Сержант\"\nright = \"капитан I ранг\"\n"
           "[[pair]]\nleft = \"сержант\"\nright = \"капитан II ранг\"\n"
           "[[pair]]\nleft = \"H2O\"\nright = \"й\"\n"
@@ -685,7 +687,7 @@ std::string counted_rows(int left, int right, int given_left = 0)
     return head + text;
 }
 
-bool unscorable(const authoring::Source& test)
+bool unscorable(const authoring::BuiltTest& test)
 {
     return std::any_of(test.problems.begin(), test.problems.end(),
         [](const authoring::Problem& p) { return p.message.starts_with("„Оцени“ никога"); });
@@ -698,7 +700,7 @@ TEST(TomlSource, AnUnscorableTestIsRefusedExactlyWhenTheProgramNeverEnablesEvalu
     for (int left = 1; left <= 8; ++left) {
         for (int right = 1; right <= 12; ++right) {
             SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
-            const authoring::Source test = read(counted_rows(left, right));
+            const authoring::BuiltTest test = read(counted_rows(left, right));
             std::vector<std::string> lefts;
             std::vector<std::string> rights;
             for (int k = 1; k <= left; ++k)
@@ -723,7 +725,7 @@ TEST(TomlSource, AnUnscorableTestIsToldTheSmallestChangesThatMakeItScorable)
     for (int left = 1; left <= 10; ++left) {
         for (int right = left + 1; right <= 3 * left; ++right) {
             SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
-            const authoring::Source test = read(counted_rows(left, right));
+            const authoring::BuiltTest test = read(counted_rows(left, right));
             if (test.ok())
                 continue;
             ++refused;

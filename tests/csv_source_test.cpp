@@ -274,9 +274,9 @@ TEST(Formats, TheExtensionDecidesWhereItNamesAFormat)
     // The same bytes as .txt and as .tsv are the same test.
     const std::string poets = "ляво\tдясно\nВазов\tПод игото\nБотев\tХаджи Димитър\nЯворов\tПесен на "
                               "песента ми\n\tТютюн\n";
-    const authoring::Source txt
+    const authoring::BuiltTest txt
         = authoring::read_source(poets, "poeti.txt", { std::nullopt, "Поети" }, "/t", square);
-    const authoring::Source tsv
+    const authoring::BuiltTest tsv
         = authoring::read_source(poets, "poeti.tsv", { std::nullopt, "Поети" }, "/t", square);
     ASSERT_TRUE(txt.ok()) << txt.problems.front().message;
     zt::expect_same_content(txt.content, tsv.content);
@@ -337,22 +337,22 @@ TEST(Formats, SizesNoTestReachesAreRefusedWhereTheyStand)
         }
 }
 
-authoring::Source imported(std::string_view csv, const std::string& title)
+authoring::BuiltTest imported(std::string_view csv, const std::string& title)
 {
     return authoring::read_source(csv, "t.csv", { std::nullopt, title }, "/t", square);
 }
 
 TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
 {
-    const authoring::Source csv = imported("ляво;дясно;обяснение;картина\r\n"
-                                           "квадрат;четири равни страни;\"Всички ъгли са прави.\r\n"
-                                           "Диагоналите са равни.\";kartinki/kvadrat.png\r\n"
-                                           "триъгълник;три страни;;\r\n"
-                                           "кръг;няма ъгли;;\r\n"
-                                           "шестоъгълник;шест страни;;\r\n"
-                                           ";пет страни;;\r\n",
+    const authoring::BuiltTest csv = imported("ляво;дясно;обяснение;картина\r\n"
+                                              "квадрат;четири равни страни;\"Всички ъгли са прави.\r\n"
+                                              "Диагоналите са равни.\";kartinki/kvadrat.png\r\n"
+                                              "триъгълник;три страни;;\r\n"
+                                              "кръг;няма ъгли;;\r\n"
+                                              "шестоъгълник;шест страни;;\r\n"
+                                              ";пет страни;;\r\n",
         "Фигури");
-    const authoring::Source toml
+    const authoring::BuiltTest toml
         = authoring::read_toml("title = \"Фигури\"\n"
                                "[[pair]]\nleft = \"квадрат\"\nright = \"четири равни "
                                "страни\"\n"
@@ -375,7 +375,7 @@ TEST(CsvImport, BuildsTheSamePackageAsTheTomlSource)
 
 TEST(CsvImport, TheExampleSheetBuilds)
 {
-    const authoring::Source source = imported(zt::example("import/stolici.csv"), "Столици на Европа");
+    const authoring::BuiltTest source = imported(zt::example("import/stolici.csv"), "Столици на Европа");
     for (const Problem& p : source.problems)
         ADD_FAILURE() << authoring::located("stolici.csv", p);
     EXPECT_TRUE(source.ok());

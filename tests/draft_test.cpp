@@ -32,9 +32,9 @@ authoring::Draft titled(std::string title)
     return draft;
 }
 
-authoring::Source built(authoring::Draft draft)
+authoring::BuiltTest built(authoring::Draft draft)
 {
-    authoring::Source source;
+    authoring::BuiltTest source;
     authoring::build(std::move(draft), source, "/t", square);
     return source;
 }
@@ -53,10 +53,10 @@ TEST(Draft, ItsTomlBuildsTheSamePackage)
     d.rows.push_back(row("редник", "матрос", 4));
     d.rows.push_back(row(std::nullopt, "само отдясно", 5));
 
-    const authoring::Source direct = built(d);
+    const authoring::BuiltTest direct = built(d);
     ASSERT_TRUE(direct.ok()) << authoring::located("d", direct.problems.front());
     const std::string toml = authoring::to_toml(d);
-    const authoring::Source read = authoring::read_toml(toml, "/t", square);
+    const authoring::BuiltTest read = authoring::read_toml(toml, "/t", square);
     ASSERT_TRUE(read.ok()) << authoring::located("t.toml", read.problems.front()) << "\n" << toml;
 
     ASSERT_TRUE(read.content.graphika[1]);
@@ -76,7 +76,7 @@ TEST(Draft, TheRulesSpeakOfThePlacesTheSourceGave)
     d.rows.push_back(row("Атина", "Гърция", 9));
     d.rows.push_back(row("София", "Италия", 12));
     d.rows.push_back(row(std::nullopt, "Испания", 14));
-    const authoring::Source source = built(d);
+    const authoring::BuiltTest source = built(d);
     ASSERT_FALSE(source.ok());
     std::vector<std::string> lines;
     for (const authoring::Problem& p : source.problems)

@@ -70,9 +70,9 @@ inline void expect_editor_round_trip(const EditorExample& example)
     EXPECT_EQ(*reopened, named) << saved;
     EXPECT_EQ(editor::to_toml(*reopened), saved);
 
-    const authoring::Source original
+    const authoring::BuiltTest original
         = authoring::read_source(text, example.name, example.options, pictures_folder, fake_picture);
-    const authoring::Source rebuilt = authoring::read_toml(saved, pictures_folder, fake_picture);
+    const authoring::BuiltTest rebuilt = authoring::read_toml(saved, pictures_folder, fake_picture);
     ASSERT_TRUE(original.ok() && rebuilt.ok());
     zt::expect_same_content(original.content, rebuilt.content);
     EXPECT_EQ(rebuilt.name, original.name);

@@ -44,7 +44,7 @@ TEST_P(SaveExample, SavedUnchangedGivesTheOriginalOrTheWritersText)
     const std::string text = zt::example(example.name);
     const std::optional<editor::TestForm> form = opened(text, example.name, example.options);
     ASSERT_TRUE(form);
-    const std::string saved = editor::to_toml(*form, text);
+    const std::string saved = editor::merged_toml(*form, text);
     EXPECT_EQ(saved, example.kept ? text : editor::to_toml(*form));
     expect_same_form_as_fresh(saved, *form);
 }
@@ -130,14 +130,14 @@ TEST_P(SaveEdit, ChangesOnlyItsOwnLines)
         std::optional<editor::TestForm> form = opened(original, "stolici.toml");
         ASSERT_TRUE(form);
         e.edit(*form);
-        const std::string saved = editor::to_toml(*form, original);
+        const std::string saved = editor::merged_toml(*form, original);
         EXPECT_EQ(saved, crlf ? in_crlf(expected) : expected);
         EXPECT_EQ(opened(saved, "saved.toml"), form);
         expect_same_form_as_fresh(saved, *form);
         // Its rows numbered as the saved text's tables, the form saved again
         // over that text gives it back.
         editor::number_rows(*form);
-        EXPECT_EQ(editor::to_toml(*form, saved), saved);
+        EXPECT_EQ(editor::merged_toml(*form, saved), saved);
     }
 }
 

@@ -259,9 +259,9 @@ TEST(GiftSource, TheExampleReads)
 
 using zt::no_picture;
 
-authoring::Source imported(const std::string& gift)
+authoring::BuiltTest imported(const std::string& gift)
 {
-    authoring::Source source;
+    authoring::BuiltTest source;
     std::optional<Draft> draft = authoring::read_gift(gift, source.problems, {});
     if (draft)
         authoring::build(std::move(*draft), source, "/t", no_picture);
@@ -270,11 +270,12 @@ authoring::Source imported(const std::string& gift)
 
 TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
 {
-    const authoring::Source gift = imported("// Реки\n::Реки и морета::[html]<p>Свържете всяка река</p><p>с "
-                                            "морето &amp; &quot;залива&quot;.</p>\n{\n=Дунав -> Черно "
-                                            "море\n=Рейн -> Северно\\nморе\n=Нил -> Средиземно море\n= -> "
-                                            "Червено море\n}\n");
-    const authoring::Source toml
+    const authoring::BuiltTest gift
+        = imported("// Реки\n::Реки и морета::[html]<p>Свържете всяка река</p><p>с "
+                   "морето &amp; &quot;залива&quot;.</p>\n{\n=Дунав -> Черно "
+                   "море\n=Рейн -> Северно\\nморе\n=Нил -> Средиземно море\n= -> "
+                   "Червено море\n}\n");
+    const authoring::BuiltTest toml
         = authoring::read_toml("title = \"Реки и морета\"\n"
                                "instructions = \"\"\"\nСвържете всяка река\nс "
                                "морето & \\\"залива\\\".\"\"\"\n"
@@ -292,11 +293,11 @@ TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
     EXPECT_EQ(toml.problems[0].message.rfind("стойността на „right“ съдържа нов ред", 0), 0U);
     EXPECT_EQ(at({ gift.problems[0].line, gift.problems[0].column }), "5:10");
 
-    const authoring::Source fixed
+    const authoring::BuiltTest fixed
         = imported("::Реки и морета::[html]<p>Свържете всяка река</p><p>с "
                    "морето &amp; &quot;залива&quot;.</p>{=Дунав -> Черно море "
                    "=Рейн -> Северно море =Нил -> Средиземно море = -> Червено море}");
-    const authoring::Source same
+    const authoring::BuiltTest same
         = authoring::read_toml("title = \"Реки и морета\"\n"
                                "instructions = \"\"\"\nСвържете всяка река\nс "
                                "морето & \\\"залива\\\".\"\"\"\n"
@@ -315,7 +316,7 @@ TEST(GiftSource, BuildsTheSamePackageAsTheTomlItStandsFor)
 // A rule broken in a GIFT file is reported where the file breaks it.
 TEST(GiftSource, TheRulesSpeakOfPlacesInTheGiftFile)
 {
-    const authoring::Source source = imported("::Т::Текст\n{\n  =a -> x\n  =b -> x\n}\n");
+    const authoring::BuiltTest source = imported("::Т::Текст\n{\n  =a -> x\n  =b -> x\n}\n");
     ASSERT_FALSE(source.ok());
     const Problem& problem = source.problems.front();
     EXPECT_EQ(at({ problem.line, problem.column }), "4:9") << problem.message;

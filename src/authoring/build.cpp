@@ -105,7 +105,7 @@ namespace {
 
     class Builder {
     public:
-        Builder(Draft draft, Source& source, const std::string& picture_folder,
+        Builder(Draft draft, BuiltTest& source, const std::string& picture_folder,
             const PictureReader& read_picture, const TextMeasure& measure_text)
             : d_(std::move(draft))
             , result_(source)
@@ -713,7 +713,7 @@ namespace {
         }
 
         Draft d_;
-        Source& result_;
+        BuiltTest& result_;
         const std::string& picture_folder_;
         const PictureReader& read_picture_;
         const TextMeasure& measure_text_;
@@ -722,8 +722,8 @@ namespace {
 
 } // namespace
 
-void build(Draft draft, Source& source, const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text)
+void build(Draft draft, BuiltTest& source, const std::string& picture_folder,
+    const PictureReader& read_picture, const TextMeasure& measure_text)
 {
     Builder(std::move(draft), source, picture_folder, read_picture, measure_text).run();
 }

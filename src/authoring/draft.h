@@ -94,8 +94,8 @@ inline constexpr const char* index_lost_warning
 // Checks a draft by every rule a test keeps and builds its package into
 // source (whose problems may already hold the reader's own). Picture paths are
 // taken relative to picture_folder.
-void build(Draft draft, Source& source, const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text = {});
+void build(Draft draft, BuiltTest& source, const std::string& picture_folder,
+    const PictureReader& read_picture, const TextMeasure& measure_text = {});
 
 // The draft as a TOML test source that reads back to the same package.
 std::string to_toml(const Draft& draft);

@@ -255,11 +255,11 @@ SourceFile read_source_file(const std::string& path)
     return { std::move(text), {} };
 }
 
-Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
+BuiltTest read_source(std::string_view text, std::string_view path, const ImportOptions& options,
     const std::string& picture_folder, const PictureReader& read_picture, const TextMeasure& measure_text)
 {
     Reading reading = read(text, path, options);
-    Source result;
+    BuiltTest result;
     result.problems = std::move(reading.problems);
     if (reading.draft)
         build(std::move(*reading.draft), result, picture_folder, read_picture, measure_text);

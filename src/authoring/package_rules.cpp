@@ -12,18 +12,18 @@
 
 namespace authoring {
 
-bool Source::ok() const
+bool BuiltTest::ok() const
 {
     return count(Severity::refusal) == 0;
 }
 
-int Source::count(Severity severity) const
+int BuiltTest::count(Severity severity) const
 {
     return static_cast<int>(std::count_if(
         problems.begin(), problems.end(), [&](const Problem& p) { return p.severity == severity; }));
 }
 
-std::string summary(const Source& source)
+std::string summary(const BuiltTest& source)
 {
     // "Name: count" needs no plural forms.
     const content::Content& c = source.content;

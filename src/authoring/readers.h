@@ -83,7 +83,7 @@ struct SourceFile {
 SourceFile read_source_file(const std::string& path);
 
 // Reads a source of any format and builds it (read_toml for TOML).
-Source read_source(std::string_view text, std::string_view path, const ImportOptions& options,
+BuiltTest read_source(std::string_view text, std::string_view path, const ImportOptions& options,
     const std::string& picture_folder, const PictureReader& read_picture,
     const TextMeasure& measure_text = {});
 

@@ -84,7 +84,8 @@ inline constexpr int max_title_characters = 120;
 // The version of a test's package when its source names none.
 inline constexpr const char* default_version = "1.0";
 
-struct Source {
+// What building a test source gave: the package, and what the teacher is told.
+struct BuiltTest {
     content::Content content; // the package; complete only when there is no refusal
     std::vector<Problem> problems; // refusals and warnings, in the order of the file
     std::vector<std::string> picture_paths; // every picture the source names, as looked up
@@ -102,11 +103,11 @@ struct Source {
 // Reads a test source written in TOML. Picture paths are taken relative to
 // picture_folder and read through read_picture; expressions wider than their
 // list are found through measure_text (without it, widths are not checked).
-Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text = {});
+BuiltTest read_toml(std::string_view text, const std::string& picture_folder,
+    const PictureReader& read_picture, const TextMeasure& measure_text = {});
 
 // One line that sums up a usable test, in Bulgarian.
-std::string summary(const Source& source);
+std::string summary(const BuiltTest& source);
 
 // True for a name a package and its program can carry: lower-case Latin
 // letters, digits and hyphens, beginning and ending with a letter or digit,

@@ -253,10 +253,10 @@ std::optional<Draft> read_toml_draft(std::string_view text, std::vector<Problem>
     return Reader(problems).read(text);
 }
 
-Source read_toml(std::string_view text, const std::string& picture_folder, const PictureReader& read_picture,
-    const TextMeasure& measure_text)
+BuiltTest read_toml(std::string_view text, const std::string& picture_folder,
+    const PictureReader& read_picture, const TextMeasure& measure_text)
 {
-    Source result;
+    BuiltTest result;
     if (std::optional<Draft> draft = read_toml_draft(text, result.problems))
         build(std::move(*draft), result, picture_folder, read_picture, measure_text);
     return result;

@@ -166,7 +166,7 @@ Review review(const TestForm& form, const std::string& picture_folder,
     const authoring::PictureReader& read_picture, const authoring::TextMeasure& measure_text)
 {
     PlacedForm placed(form);
-    authoring::Source source;
+    authoring::BuiltTest source;
     authoring::build(std::move(placed.draft), source, picture_folder, read_picture, measure_text);
     std::vector<Message> messages;
     for (authoring::Problem& problem : source.problems) {

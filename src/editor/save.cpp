@@ -15,7 +15,7 @@
 #include "editor/save.h"
 
 #include "authoring/readers.h"
-#include "authoring/syntax.h"
+#include "authoring/toml_layout.h"
 
 #include <algorithm>
 
@@ -59,15 +59,6 @@ namespace {
         std::string tail; // the lines after the last value
     };
 
-    // Where a key or a header stands: its first and last line, from 0.
-    struct Mark {
-        std::size_t first;
-        std::size_t last;
-        SectionId section;
-        std::optional<std::string> key; // none: the section's header
-        std::size_t end_column = 0; // of a key's value: the column after it, from 1, in characters
-    };
-
     // The lines of a text, each with its line break.
     std::vector<std::string_view> lines_of(std::string_view text)
     {
@@ -84,20 +75,6 @@ namespace {
     {
         const std::size_t first = line.find_first_not_of(" \t\r\n");
         return first == std::string_view::npos || line[first] == '#';
-    }
-
-    // The brackets a header line opens with: 1 for [table], 2 for [[array]].
-    int brackets(std::string_view line)
-    {
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line[first] != '[')
-            return 0;
-        return line.substr(first).starts_with("[[") ? 2 : 1;
-    }
-
-    std::size_t line_of(const toml::source_position& position)
-    {
-        return position.line - 1U;
     }
 
     // What stands after a value that ends before the column (from 1, in
@@ -125,44 +102,10 @@ namespace {
     // under headers of their own, none nested; nothing for another text.
     std::optional<Pieces> pieces_of(std::string_view text)
     {
-        std::vector<authoring::Problem> problems;
-        const std::optional<toml::table> document = authoring::parse_toml(text, problems);
-        if (!document || !problems.empty())
+        const std::optional<std::vector<authoring::TomlMark>> marks = authoring::toml_layout(text);
+        if (!marks)
             return std::nullopt;
         const std::vector<std::string_view> lines = lines_of(text);
-
-        std::vector<Mark> marks;
-        const auto mark_table = [&](const toml::table& table, const SectionId& id, int opening) {
-            const std::size_t header = line_of(table.source().begin);
-            if (table.is_inline() || header >= lines.size() || brackets(lines[header]) != opening)
-                return false;
-            marks.push_back({ header, header, id, std::nullopt });
-            for (auto&& [key, node] : table) {
-                if (node.is_table() || node.is_array_of_tables())
-                    return false;
-                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), id,
-                    std::string(key.str()), node.source().end.column });
-            }
-            return true;
-        };
-        // Named, not a temporary: GCC 12 at -O3 takes a temporary's string for uninitialised.
-        const SectionId top_level;
-        for (auto&& [key, node] : *document) {
-            const std::string name(key.str());
-            if (const toml::table* table = node.as_table()) {
-                if (!mark_table(*table, { name }, 1))
-                    return std::nullopt;
-            } else if (node.is_array_of_tables()) {
-                int index = 0;
-                for (const toml::node& element : *node.as_array())
-                    if (!mark_table(*element.as_table(), { name, index++ }, 2))
-                        return std::nullopt;
-            } else {
-                marks.push_back({ line_of(key.source().begin), line_of(node.source().end), top_level, name,
-                    node.source().end.column });
-            }
-        }
-        std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.first < b.first; });
 
         Pieces pieces;
         pieces.sections.push_back({});
@@ -171,28 +114,29 @@ namespace {
             for (; next < end; ++next)
                 into += lines[next];
         };
-        for (const Mark& mark : marks) {
-            if (mark.first < next || mark.last < mark.first || mark.last >= lines.size())
+        for (const authoring::TomlMark& mark : *marks) {
+            if (mark.first_line < next || mark.last_line < mark.first_line || mark.last_line >= lines.size())
                 return std::nullopt;
             std::string above;
-            for (std::size_t line = next; line < mark.first; ++line)
+            for (std::size_t line = next; line < mark.first_line; ++line)
                 if (!comment_or_blank(lines[line]))
                     return std::nullopt;
             // The lines above the first piece are the file's head.
-            take(mark.first, &mark == &marks.front() ? pieces.head : above);
+            take(mark.first_line, &mark == &marks->front() ? pieces.head : above);
             std::string taken;
-            take(mark.last + 1, taken);
+            take(mark.last_line + 1, taken);
+            const SectionId id { mark.table, mark.index };
             if (!mark.key) {
-                pieces.sections.push_back({ mark.section, std::move(above), std::move(taken), {} });
+                pieces.sections.push_back({ id, std::move(above), std::move(taken), {} });
             } else {
                 Section& section = pieces.sections.back();
-                if (!(section.id == mark.section))
+                if (!(section.id == id))
                     return std::nullopt;
                 section.entries.push_back({ *mark.key, std::move(above), std::move(taken),
-                    comment_after(lines[mark.last], mark.end_column) });
+                    comment_after(lines[mark.last_line], mark.end_column) });
             }
         }
-        take(lines.size(), marks.empty() ? pieces.head : pieces.tail);
+        take(lines.size(), marks->empty() ? pieces.head : pieces.tail);
         return pieces;
     }
 
@@ -388,7 +332,7 @@ namespace {
 
 } // namespace
 
-std::string to_toml(const TestForm& form, std::string_view original)
+std::string merged_toml(const TestForm& form, std::string_view original)
 {
     std::string fresh = to_toml(form);
     const std::optional<Pieces> written = pieces_of(original);

@@ -36,6 +36,6 @@ namespace editor {
 // When original is no TOML that this can follow (an imported file, a text
 // the reader refuses), the result is to_toml(form). Either way the result
 // reads back as the same form as to_toml(form).
-std::string to_toml(const TestForm& form, std::string_view original);
+std::string merged_toml(const TestForm& form, std::string_view original);
 
 } // namespace editor

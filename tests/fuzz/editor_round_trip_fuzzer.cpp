@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!form)
         return 0;
     expect_same_form(*form, editor::to_toml(*form), "saved as TOML, it opens as another form");
-    expect_same_form(*form, editor::to_toml(*form, text), "saved over its source, it opens as another form");
+    expect_same_form(
+        *form, editor::merged_toml(*form, text), "saved over its source, it opens as another form");
     return 0;
 }

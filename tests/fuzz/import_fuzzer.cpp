@@ -38,7 +38,7 @@ int lines_of(std::string_view text)
     return lines;
 }
 
-std::string broken(std::string_view text, const authoring::Source& source)
+std::string broken(std::string_view text, const authoring::BuiltTest& source)
 {
     const int lines = lines_of(text);
     for (const authoring::Problem& problem : source.problems) {
@@ -64,7 +64,7 @@ std::string broken(std::string_view text, const authoring::Source& source)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    authoring::Source source;
+    authoring::BuiltTest source;
     authoring::Reading reading
         = authoring::read(authoring::Format::ZOL_FUZZ_FORMAT, text, { std::nullopt, "Тест" });
     source.problems = std::move(reading.problems);

@@ -20,7 +20,7 @@
 namespace zt {
 
 // Empty when everything holds; otherwise what does not.
-inline std::string broken_invariant(std::string_view text, const authoring::Source& source)
+inline std::string broken_invariant(std::string_view text, const authoring::BuiltTest& source)
 {
     if (source.ok()) {
         const std::vector<std::string> faults = authoring::package_faults(source.content);

@@ -27,7 +27,7 @@ authoring::PictureLoad any_png(const std::string& path)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const authoring::Source source = authoring::read_toml(text, "/t", any_png);
+    const authoring::BuiltTest source = authoring::read_toml(text, "/t", any_png);
     const std::string broken = zt::broken_invariant(text, source);
     if (!broken.empty()) {
         std::fprintf(stderr, "broken invariant: %s\n", broken.c_str());

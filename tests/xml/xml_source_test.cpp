@@ -471,9 +471,9 @@ TEST(XmlSource, PicturesGoWithTheirRows)
 
 using zt::no_picture;
 
-authoring::Source built(Format format, const std::string& text)
+authoring::BuiltTest built(Format format, const std::string& text)
 {
-    authoring::Source source;
+    authoring::BuiltTest source;
     if (std::optional<Draft> draft = read_xml(format, text, source.problems, {}))
         authoring::build(std::move(*draft), source, "/t", no_picture);
     return source;
@@ -483,7 +483,7 @@ authoring::Source built(Format format, const std::string& text)
 // rule the rows break is reported where the XML file breaks it.
 TEST(XmlSource, BuildsTheSamePackageAsTheTomlItStandsFor)
 {
-    const authoring::Source toml
+    const authoring::BuiltTest toml
         = authoring::read_toml("title = \"Реки\"\ninstructions = \"Свържете реката с морето.\"\n"
                                "[[pair]]\nleft = \"Дунав\"\nright = \"Черно море\"\n"
                                "[[pair]]\nleft = \"Рейн\"\nright = \"Северно море\"\n"
@@ -510,13 +510,13 @@ TEST(XmlSource, BuildsTheSamePackageAsTheTomlItStandsFor)
                      rivers_right
                          + "<simpleAssociableChoice identifier=\"W\">Бяло "
                            "море</simpleAssociableChoice>") } }) {
-        const authoring::Source source = built(format, text);
+        const authoring::BuiltTest source = built(format, text);
         ASSERT_TRUE(source.ok()) << shown(source.problems.front());
         EXPECT_TRUE(source.problems.empty());
         zt::expect_same_content(source.content, toml.content);
     }
 
-    const authoring::Source broken = built(Format::qti,
+    const authoring::BuiltTest broken = built(Format::qti,
         item21("<correctResponse><value>D B</value></correctResponse>\n", rivers_left, rivers_right));
     ASSERT_FALSE(broken.ok());
     EXPECT_EQ(zt::at({ broken.problems.front().line, broken.problems.front().column }), "7:91")
@@ -711,7 +711,7 @@ TEST(XmlSource, FuzzedFilesAreReadOrRefusedWithLocatedMessages)
         authoring::ImportOptions options;
         if (pick(3) == 0)
             options.question = static_cast<int>(pick(4));
-        authoring::Source source;
+        authoring::BuiltTest source;
         if (std::optional<Draft> draft = read_xml(c.format, text, source.problems, options))
             authoring::build(std::move(*draft), source, "/t", no_picture);
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));

@@ -84,7 +84,7 @@ namespace {
         const std::string picture_folder = folder.empty() ? "." : folder;
         Checked result;
         result.file = file;
-        Source& test = result.source;
+        BuiltTest& test = result.source;
         Reading reading = read(text, file, options);
         test.problems = std::move(reading.problems);
         if (std::optional<Draft>& draft = reading.draft) {
@@ -134,7 +134,7 @@ std::optional<Checked> open_test(
     return open_file(file, strict, options, messages, {});
 }
 
-std::string summary_line(const std::string& file, const Source& test)
+std::string summary_line(const std::string& file, const BuiltTest& test)
 {
     const int warnings = test.count(Severity::warning);
     std::string line = shown(file) + ": " + summary(test);
@@ -155,7 +155,7 @@ namespace {
 
 } // namespace
 
-std::string package_name(const std::string& given, const Source& test)
+std::string package_name(const std::string& given, const BuiltTest& test)
 {
     if (!test.name.empty())
         return test.name;

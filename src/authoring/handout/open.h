@@ -23,7 +23,7 @@ namespace authoring::handout {
 // A test source as read and checked, with the draft it was built from.
 struct Checked {
     std::string file; // what was read: the source, or the chosen question of a folder
-    Source source;
+    BuiltTest source;
     Draft draft;
     std::set<std::string> embedded_paths; // picture paths the source carries inside it
 };
@@ -35,11 +35,11 @@ std::optional<Checked> open_test(
     const std::string& file, bool strict, const ImportOptions& options, std::ostream& messages);
 
 // The test's summary line, with the number of warnings, for file.
-std::string summary_line(const std::string& file, const Source& test);
+std::string summary_line(const std::string& file, const BuiltTest& test);
 
 // The package's short name: the source's own, or its file's stem when that
 // is one. Empty when neither is.
-std::string package_name(const std::string& given, const Source& test);
+std::string package_name(const std::string& given, const BuiltTest& test);
 
 // The line that says a test has no short name for its package.
 std::string no_name_message(const std::string& given);

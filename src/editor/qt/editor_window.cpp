@@ -386,7 +386,7 @@ bool EditorWindow::save_to(const QString& path)
     }
     saved.embedded_pictures.clear();
     // Over the TOML it was opened from: its comments, key order and spelling stay.
-    const std::string text = to_toml(saved, original_);
+    const std::string text = merged_toml(saved, original_);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)
         || out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
