@@ -40,10 +40,17 @@ TEST(Pictures, ThePictureOfLeftThreeInTheThumbnailAndTheWindow)
     EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Width(), 1575) << "shown unscaled, the box keeps its size";
     EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Height(), 1335);
     EXPECT_FALSE(s.picture_window_visible());
+    // A screen reader names the picture by its expression and offers to open it.
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].accessible_name(), "Картина на „младши сержант“");
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].accessible_description(),
+        "Интервал отваря картината в отделен прозорец.");
 
     s.click_thumbnail();
     ASSERT_TRUE(s.picture_window_visible());
     pictures::ZOL_Graphika& window = *s.picture_window();
+    EXPECT_EQ(
+        window.Graphika[pictures::ZOL_Graphika::display].accessible_name(), "Картина на „младши сержант“");
+    EXPECT_NE(window.design().description.find("Esc затваря"), std::string::npos);
     EXPECT_EQ(window.Width(), 3100);
     EXPECT_EQ(window.Height(), 2250);
     EXPECT_EQ(window.Graphika[pictures::ZOL_Graphika::display].Picture(), picture);
@@ -58,6 +65,9 @@ TEST(Pictures, ThePictureOfLeftThreeInTheThumbnailAndTheWindow)
     EXPECT_FALSE(s.picture_window_visible());
     EXPECT_EQ(zol.Grafika[ZOL::thumbnail].Picture(), zol.Grafika[ZOL::default_picture].Picture())
         << "the default picture";
+    // No picture: nothing is promised that a press would not do.
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].accessible_name(), "Няма картина за „сержант“");
+    EXPECT_EQ(zol.Grafika[ZOL::thumbnail].accessible_description(), "");
     s.click_thumbnail();
     EXPECT_FALSE(s.picture_window_visible());
 }

@@ -24,7 +24,7 @@ TEST(Spoken, EachCommandSaysItsOutcome)
 {
     Session s;
     s.withdraw();
-    EXPECT_EQ(heard(s), "Няма избрана двойка.");
+    EXPECT_EQ(heard(s), "Няма избрана двойка: изберете я в списъка „Въведени двойки“ и натиснете „Върни“.");
     s.pair("генерал", "адмирал");
     EXPECT_EQ(heard(s), "Записано: генерал – адмирал. Остават: 16.");
     s.pair("бригаден генерал", "вицеадмирал");
@@ -65,6 +65,101 @@ TEST(Spoken, EvaluationIsHeardWithEveryVerdict)
     s.explain();
     EXPECT_EQ(heard(s).rfind("\"" + s.left_text(1) + "\" е във връзка с \"" + s.right_text(1) + "\"", 0), 0U)
         << heard(s);
+}
+
+// "Оцени" pressed by its key while it is disabled says what makes it
+// available, counted from the lists as they stand; its turning unavailable
+// again after "Върни" is said as its turning available is.
+TEST(Spoken, OceniSaysWhyItIsNotAvailable)
+{
+    Session s;
+    s.evaluate();
+    EXPECT_EQ(heard(s), "„Оцени“ става достъпен, когато са записани 13 двойки: запишете още 13.");
+    for (int k = 1; k <= 10; ++k)
+        s.pair(s.left_text(k), s.right_text(k));
+    s.evaluate();
+    EXPECT_EQ(heard(s), "„Оцени“ става достъпен, когато са записани 13 двойки: запишете още 3.");
+    for (int k = 11; k <= 13; ++k)
+        s.pair(s.left_text(k), s.right_text(k));
+    s.evaluate(); // the rule holds, yet is applied only by the next click
+    EXPECT_EQ(heard(s), "„Оцени“ става достъпен при следващото натискане на „Избрах“, „Върни“ или „Обясни“.");
+    EXPECT_FALSE(s.zol().Uprawl[ZOL::evaluate].Enabled()) << "a press on a disabled button changes nothing";
+
+    s.pick_pair(12);
+    s.withdraw();
+    EXPECT_TRUE(heard(s).ends_with(" „Оцени“ вече е достъпен.")) << heard(s);
+    s.pick_pair(11);
+    s.withdraw(); // 11 pairs, 6 right expressions: the rule fails again
+    EXPECT_EQ(heard(s),
+        "Върнато: " + s.left_text(12) + " – " + s.right_text(12)
+            + ". Остават: 6. „Оцени“ вече не е достъпен.");
+
+    // A test no recording can make evaluable: more right expressions than
+    // three quarters of them could ever be paired.
+    Session lopsided(zt::package_of(zt::plain_content({ "а" }, { "б", "в", "г", "д" })));
+    lopsided.evaluate();
+    EXPECT_EQ(heard(lopsided),
+        "„Оцени“ става достъпен, когато записаните двойки са поне три пъти повече от оставащите десни "
+        "изрази.");
+}
+
+TEST(Spoken, TheWindowSaysHowManyPairsMakeOceniAvailable)
+{
+    for (const auto& [rights, pairs] :
+        std::vector<std::pair<int, int>> { { 1, 1 }, { 4, 3 }, { 5, 4 }, { 17, 13 } })
+        EXPECT_EQ(ZOL::pairs_to_evaluate(rights), pairs) << rights;
+    Session s;
+    const tk::WindowDesign& design = s.zol().design();
+    EXPECT_TRUE(design.description.ends_with("„Оцени“ става достъпен, когато са записани 13 двойки."))
+        << design.description;
+    EXPECT_NE(design.description.find("Ctrl+Enter: Избрах"), std::string::npos);
+    EXPECT_FALSE(design.brief_description.empty());
+    EXPECT_LT(design.brief_description.size(), design.description.size());
+}
+
+// A disabled button, pressed by its key once the test is evaluated, says so.
+TEST(Spoken, DisabledButtonsAfterTheEvaluationSaySo)
+{
+    Session s;
+    learner::record_correct_pairs(s.zol(), s.package(), 13);
+    s.record(); // brings "Оцени" up to date
+    s.evaluate();
+    for (const int button : { ZOL::record, ZOL::withdraw, ZOL::evaluate }) {
+        learner::press(s.zol(), button);
+        EXPECT_EQ(heard(s), "Тестът вече е оценен.") << button;
+    }
+}
+
+// "Обясни" while pairing records the pair, as "Избрах" would, and says so
+// before the explanation.
+TEST(Spoken, ExplainingWhilePairingSaysWhatItRecorded)
+{
+    Session s;
+    s.pick_left("генерал");
+    s.pick_right("вицеадмирал");
+    s.explain();
+    EXPECT_EQ(
+        heard(s), "Записано: генерал – вицеадмирал. Остават: 16. \"генерал\" е във връзка с \"адмирал\"")
+        << heard(s);
+    s.explain();
+    EXPECT_EQ(heard(s), "„Обясни“ отново става достъпен след „Оцени“.");
+}
+
+// The recorded pairs' list says, when entered, whether a pair is selected,
+// and what its keys do in each phase.
+TEST(Spoken, ThePairsListSaysWhetherAPairIsSelected)
+{
+    Session s;
+    const tk::ListBox& pairs = s.zol().Slowo[ZOL::pairs];
+    EXPECT_TRUE(pairs.accessible_description().starts_with("Няма избрана двойка. "))
+        << pairs.accessible_description();
+    s.pair("генерал", "адмирал");
+    EXPECT_TRUE(pairs.accessible_description().starts_with("Няма избрана двойка. "));
+    s.pick_pair(0);
+    EXPECT_EQ(pairs.accessible_description(),
+        "Записаните двойки. Стрелките избират двойка, Ctrl+Backspace я връща.");
+    s.withdraw();
+    EXPECT_TRUE(pairs.accessible_description().starts_with("Няма избрана двойка. "));
 }
 
 } // namespace

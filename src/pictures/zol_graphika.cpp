@@ -23,10 +23,14 @@ namespace {
         d.frame_height = 250;
         d.tool_window = true;
         d.escape_closes = true;
+        d.description = "Картината на избрания ляв израз. Esc затваря прозореца.";
         return d;
     }
 
     constexpr tk::Rect empty_box { 0, 0, 1695, 1815 };
+
+    // What the thumbnail says it does while its expression has a picture to open.
+    constexpr const char* thumbnail_description = "Интервал отваря картината в отделен прозорец.";
 
 } // namespace
 
@@ -45,19 +49,32 @@ ZOL_Graphika::ZOL_Graphika(tk::Application& application, const content::Package&
               control->SetVisible(k == display);
               return control;
           })
-    , Spis_graf(flags + 1, [&](int i) {
-        auto list = std::make_unique<tk::ListBox>(*this, "Spis_graf", i, tk::Rect { 3240, 480, 1695, 2055 });
-        list->SetVisible(false);
-        const content::ItemList& flags = package.Spis_graf();
-        for (int f = 0; f < flags.ListCount(); ++f)
-            list->AddItem(flags.List(f));
-        return list;
-    })
+    , Spis_graf(flags + 1,
+          [&](int i) {
+              auto list
+                  = std::make_unique<tk::ListBox>(*this, "Spis_graf", i, tk::Rect { 3240, 480, 1695, 2055 });
+              list->SetVisible(false);
+              const content::ItemList& flags = package.Spis_graf();
+              for (int f = 0; f < flags.ListCount(); ++f)
+                  list->AddItem(flags.List(f));
+              return list;
+          })
+    , package_(package)
 {
     // The picture fills the client area, which is the picture's size.
     Graphika[display].set_border(false);
     Graphika[display].set_tab_index(0);
     Graphika[display].set_accessible_name("Картина");
+}
+
+std::string ZOL_Graphika::quoted_expression(std::int16_t k) const
+{
+    return "„" + package_.Danni(0).List(k - 1) + "“";
+}
+
+std::string ZOL_Graphika::picture_name(std::int16_t k) const
+{
+    return "Картина на " + quoted_expression(k);
 }
 
 const tk::PictureBox* stored_picture(ZOL_Graphika& window, std::int16_t k)
@@ -74,8 +91,15 @@ void Show_Thumbnail(tk::PictureBox& thumbnail, const tk::PictureBox& default_pic
     ZOL_Graphika& window = picture_window();
     const tk::PictureBox* stored = stored_picture(window, k);
     thumbnail.SetPicture(stored ? stored->Picture() : default_picture.Picture());
-    // A screen reader tells whether the expression has a picture.
-    thumbnail.set_accessible_name(stored ? "Картина" : "Картина: няма картина за този израз");
+    // A screen reader tells whose picture it is, or that the expression has
+    // none, and offers to open only a picture there is.
+    if (stored) {
+        thumbnail.set_accessible_name(window.picture_name(k));
+        thumbnail.set_accessible_description(thumbnail_description);
+    } else {
+        thumbnail.set_accessible_name("Няма картина за " + window.quoted_expression(k));
+        thumbnail.set_accessible_description({});
+    }
     window.Hide();
 }
 
@@ -91,6 +115,7 @@ void Grafika_Click(tk::Form<ZOL_Graphika>& picture_window, std::int16_t current_
     display.SetWidth(stored->Width());
     display.SetHeight(stored->Height());
     display.SetPicture(stored->Picture());
+    display.set_accessible_name(window.picture_name(current_left));
     window.SetWidth(static_cast<int>(static_cast<float>(stored->Width()) + 100.0f));
     window.SetHeight(static_cast<int>(static_cast<float>(stored->Height()) + 250.0f));
     window.Show();

@@ -12,6 +12,7 @@
 #include "toolkit/window.h"
 
 #include <cstdint>
+#include <string>
 
 namespace pictures {
 
@@ -25,6 +26,14 @@ public:
     // heading, then a flag per left number.
     static constexpr int display = 0;
     static constexpr int flags = 0;
+
+    // Left expression k in Bulgarian quotes ("„квадрат“"), and what a screen
+    // reader calls its picture ("Картина на „квадрат“").
+    std::string quoted_expression(std::int16_t k) const;
+    std::string picture_name(std::int16_t k) const;
+
+private:
+    const content::Package& package_;
 };
 
 // What a flag of Spis_graf(0) says about left number k: the stored picture,

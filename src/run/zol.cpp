@@ -74,6 +74,7 @@ void ZOL::Form_Load()
     Slowo[left].SetListIndex(0);
     Slowo[right].SetListIndex(0);
     Update_Evaluate_Button();
+    Describe_Pairs();
 }
 
 void ZOL::Fill_Number_Lists()
@@ -167,7 +168,8 @@ void ZOL::Uprawl_Click(std::int16_t Index)
                 outcome = nothing_chosen();
                 break;
             }
-            Explain_Selection();
+            // What was recorded and how many remain, then the explanation.
+            outcome = Explain_Selection() + " ";
             Uprawl[explain].SetEnabled(false);
         } else {
             if (Slowo[pairs].ListIndex() == -1) {
@@ -177,10 +179,13 @@ void ZOL::Uprawl_Click(std::int16_t Index)
             Explain_Recorded_Pair();
             Uprawl[evaluate].SetEnabled(false);
         }
-        outcome = Prowerka[explanation].Text();
-        // Its lines, heard one after another.
-        for (std::size_t at = outcome.find("\r\n"); at != std::string::npos; at = outcome.find("\r\n", at))
-            outcome.replace(at, 2, at == 0 ? "" : " ");
+        {
+            // Its lines, heard one after another.
+            std::string lines = Prowerka[explanation].Text();
+            for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+                lines.replace(at, 2, at == 0 ? "" : " ");
+            outcome += lines;
+        }
         break;
     default:
         break;
@@ -190,8 +195,25 @@ void ZOL::Uprawl_Click(std::int16_t Index)
     // records the deciding pair leaves it disabled until the next click.
     if (!could_evaluate && Uprawl[evaluate].Enabled())
         outcome += (outcome.empty() ? "" : " ") + std::string("„Оцени“ вече е достъпен.");
+    else if (could_evaluate && !Uprawl[evaluate].Enabled() && !evaluated())
+        outcome += (outcome.empty() ? "" : " ") + std::string("„Оцени“ вече не е достъпен.");
     if (!outcome.empty())
         Announce(std::move(outcome));
+    Describe_Pairs();
+}
+
+void ZOL::Describe_Pairs()
+{
+    std::string text = Slowo[pairs].ListIndex() == -1 ? "Няма избрана двойка. " : "";
+    text += evaluated() ? "Записаните двойки. Стрелките избират двойка и казват дали е вярна."
+                        : "Записаните двойки. Стрелките избират двойка, Ctrl+Backspace я връща.";
+    Slowo[pairs].set_accessible_description(std::move(text));
+}
+
+void ZOL::Uprawl_Unavailable(std::int16_t Index)
+{
+    if (std::string why = why_unavailable(Index); !why.empty())
+        Announce(std::move(why));
 }
 
 std::string ZOL::nothing_chosen() const
@@ -199,6 +221,27 @@ std::string ZOL::nothing_chosen() const
     if (Slowo[left].ListIndex() == -1)
         return "Няма избран израз вляво.";
     return "Няма избран израз вдясно.";
+}
+
+std::string ZOL::why_unavailable(int button) const
+{
+    if (evaluated())
+        return button == explain ? std::string() : "Тестът вече е оценен.";
+    if (button == explain)
+        return "„Обясни“ отново става достъпен след „Оцени“.";
+    if (button != evaluate)
+        return {};
+    // The rule as Update_Evaluate_Button applies it, at the start of a click.
+    const int recorded = Slowo[pairs].ListCount();
+    const int rights = Slowo[right].ListCount();
+    const int needed = (3 * rights - recorded + 3) / 4; // more pairs that make the rule hold
+    if (needed <= 0)
+        return "„Оцени“ става достъпен при следващото натискане на „Избрах“, „Върни“ или „Обясни“.";
+    if (needed > Slowo[left].ListCount())
+        return "„Оцени“ става достъпен, когато записаните двойки са поне три пъти повече от оставащите "
+               "десни изрази.";
+    return "„Оцени“ става достъпен, когато са записани " + tk::text_from_number(recorded + needed)
+        + " двойки: запишете още " + tk::text_from_number(needed) + ".";
 }
 
 std::string ZOL::spoken_pair_row(int i) const
@@ -248,7 +291,7 @@ std::string ZOL::Withdraw_Pair()
 {
     const int a = Slowo[pairs].ListIndex();
     if (a == -1)
-        return "Няма избрана двойка.";
+        return "Няма избрана двойка: изберете я в списъка „Въведени двойки“ и натиснете „Върни“.";
     const std::string pair = spoken_pair_row(a);
     const int left_row = Return_Expression(left_side, dum_N[pair_lefts].List(a));
     const int right_row = Return_Expression(right_side, dum_N[pair_rights].List(a));
@@ -330,6 +373,7 @@ void ZOL::Slowo_Click(std::int16_t Index)
         // What a screen reader says of the verdict box: the verdict in words, then the score.
         Prowerka[verdict].set_accessible_name(
             std::string(correct ? "Вярно" : "Грешно") + ". " + Ndapis.Caption());
+        Describe_Pairs();
         break;
     }
     default:
@@ -365,15 +409,16 @@ void ZOL::Evaluate_Pairs()
     Prowerka[verdict].SetVisible(true);
 }
 
-void ZOL::Explain_Selection()
+std::string ZOL::Explain_Selection()
 {
     const int s = Slowo[left].ListIndex();
     if (s == -1)
-        return;
+        return {};
     Prowerka[explanation].SetText("");
     const auto k = static_cast<std::int16_t>(danni_.Danni(0).FindFirst(Slowo[left].List(s)) + 1);
-    Record_Pair();
+    std::string recorded = Record_Pair();
     Explain_Expression(k);
+    return recorded;
 }
 
 void ZOL::Explain_Recorded_Pair()

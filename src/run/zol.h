@@ -70,6 +70,8 @@ public:
     void Slowo_Click(std::int16_t Index);
     void dum_N_Click(std::int16_t Index);
     void Uprawl_Click(std::int16_t Index);
+    // A press on a disabled button (by its shortcut): says why it does nothing.
+    void Uprawl_Unavailable(std::int16_t Index);
     void Grafika_Click(std::int16_t Index);
     void Izhod_Click();
     void Cwqt_Click();
@@ -79,6 +81,10 @@ public:
     // The phase of the test run is read off "Избрах": enabled while the
     // learner pairs, disabled once the test is evaluated.
     bool evaluated() const { return !Uprawl[record].Enabled(); }
+
+    // How many recorded pairs make "Оцени" available in a test of nR right
+    // expressions: at least three times as many as the right ones left.
+    static int pairs_to_evaluate(int nR) { return (3 * nR + 3) / 4; }
 
 protected:
     void Form_Load() override;
@@ -98,6 +104,9 @@ private:
     void Map_Expression_Numbers();
     void Show_Remaining();
     void Update_Evaluate_Button();
+    // What a screen reader says of the recorded pairs' list: whether one is
+    // selected, and what its keys do.
+    void Describe_Pairs();
     // Each gives what the learner hears of it.
     std::string Record_Pair();
     std::string Withdraw_Pair();
@@ -106,7 +115,7 @@ private:
     void Evaluate_Pairs();
     // Records the selected expressions as a pair, as "Избрах" does, then
     // explains the left one: the learner who asks gives the pair up.
-    void Explain_Selection();
+    std::string Explain_Selection();
     void Explain_Recorded_Pair();
     void Explain_Expression(std::int16_t k);
     void Show_Thumbnail(std::int16_t k);
@@ -124,6 +133,8 @@ private:
     std::string spoken_pair_row(int i) const;
     std::string spoken_recorded_pair(int i) const; // "генерал – адмирал"
     std::string spoken_verdict() const;
+    // Why a press on a disabled button does nothing, and what makes it work.
+    std::string why_unavailable(int button) const;
     // The number of correct combinations that start-up stored in Nastroiki.
     double correct_combinations() const;
 

@@ -49,15 +49,25 @@ namespace {
     };
     const ButtonDesign button_designs[] = {
         { { 1200, 4200, 1215, 375 }, "Избрах", true, "Ctrl+Return",
-            { .tooltip = "Натиснете бутон за избор", .tab = 3, .back = tk::rgb(255, 128, 0) } },
+            { .tooltip = "Натиснете бутон за избор",
+                .description = "Записва избраните леви и десни изрази като двойка. Ctrl+Enter.",
+                .tab = 3,
+                .back = tk::rgb(255, 128, 0) } },
         { { 4680, 4200, 1215, 375 }, "Върни", true, "Ctrl+Backspace",
             { .tooltip = "Изтрива / възстановява направения избор",
+                .description = "Връща избраната двойка в двата списъка. Ctrl+Backspace.",
                 .tab = 4,
                 .back = tk::rgb(255, 255, 128) } },
         { { 8400, 4200, 1215, 375 }, "Оцени", false, "Ctrl+E",
-            { .tooltip = "Преустановява теста и формира оценка", .tab = 5, .back = tk::rgb(192, 192, 255) } },
+            { .tooltip = "Преустановява теста и формира оценка",
+                .description = "Завършва теста и казва оценката. Ctrl+E.",
+                .tab = 5,
+                .back = tk::rgb(192, 192, 255) } },
         { { 9720, 50, 1215, 375 }, "Обясни", true, "Ctrl+O",
-            { .tooltip = "Дава обяснения", .tab = 8, .back = tk::rgb(0, 192, 0) } },
+            { .tooltip = "Дава обяснения",
+                .description = "Казва с кой десен израз е във връзка избраният ляв и обяснява защо. Ctrl+O.",
+                .tab = 8,
+                .back = tk::rgb(0, 192, 0) } },
     };
 
     struct TextBoxDesign {
@@ -71,26 +81,24 @@ namespace {
         { { 10440, 3120, 495, 495 }, {},
             { .tooltip = "зелено - Вярно; червено - Грешно",
                 .name = "Оценка на двойката",
+                .description = "Дали избраната двойка е вярна.",
                 .tab = 6,
                 .visible = false,
                 .back = ZOL::verdict_right } },
     };
 
-    constexpr const char* picture_description
-        = "Картината на избрания ляв израз; интервал я отваря в отделен прозорец";
     struct PictureDesign {
         tk::Rect at;
         tk::ControlDesign look;
     };
     const PictureDesign picture_designs[] = {
-        { { 120, 4680, 1575, 1335 }, { .name = "Картина", .description = picture_description, .tab = 9 } },
-        { { 120, 5760, 1575, 1335 },
-            { .name = "Картина без израз", .description = picture_description, .visible = false } },
+        { { 120, 4680, 1575, 1335 }, { .name = "Картина", .tab = 9 } },
+        { { 120, 5760, 1575, 1335 }, { .name = "Картина без израз", .visible = false } },
     };
 
     constexpr int working_lists = ZOL::right_numbers + 1; // dum_N(0) to dum_N(5)
 
-    tk::WindowDesign window_design()
+    tk::WindowDesign window_design(const content::Package& package)
     {
         tk::WindowDesign d;
         d.caption = "                    "; // blank until start-up puts the title in
@@ -103,9 +111,14 @@ namespace {
         d.fixed_border = true;
         d.centred = true;
         d.icon = books_icon();
-        d.description = "Релационен тест. Табулация минава между списъците и бутоните, стрелките избират "
-                        "израз, интервал натиска бутон. Ctrl+Enter: Избрах, Ctrl+Backspace: Върни, Ctrl+E: "
-                        "Оцени, Ctrl+O: Обясни, Ctrl+Q: изход.";
+        // Said when the window first opens; when the learner comes back to it
+        // from another window, only its name and the short one.
+        d.description = "Релационен тест: свържете всеки ляв израз с десния, който е във връзка с него. "
+                        "Табулация минава между списъците и бутоните, стрелките избират израз, интервал "
+                        "натиска бутон. Ctrl+Enter: Избрах, Ctrl+Backspace: Върни, Ctrl+E: Оцени, Ctrl+O: "
+                        "Обясни, Ctrl+Q: изход. „Оцени“ става достъпен, когато са записани "
+            + tk::text_from_number(ZOL::pairs_to_evaluate(package.Danni(1).ListCount())) + " двойки.";
+        d.brief_description = "Релационен тест.";
         return d;
     }
 
@@ -127,6 +140,7 @@ namespace {
         button->SetEnabled(d.enabled);
         button->shortcut = d.shortcut;
         button->on_click = [&w, i] { w.Uprawl_Click(static_cast<std::int16_t>(i)); };
+        button->on_unavailable = [&w, i] { w.Uprawl_Unavailable(static_cast<std::int16_t>(i)); };
         return button;
     }
 
@@ -158,7 +172,7 @@ namespace {
 } // namespace
 
 ZOL::ZOL(Program& program)
-    : tk::Window(program.application(), "ZOL", window_design())
+    : tk::Window(program.application(), "ZOL", window_design(program.package()))
     , Slowo(std::size(list_designs), [this](int i) { return expression_list(*this, i); })
     , Uprawl(std::size(button_designs), [this](int i) { return command_button(*this, i); })
     , Ndapis(*this, "Ndapis", -1, { 4440, 0, 1455, 375 }, "Оставащи:", true)

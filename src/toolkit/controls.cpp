@@ -304,8 +304,14 @@ void CommandButton::SetCaption(std::string caption)
 
 void CommandButton::learner_click()
 {
-    if (Enabled() && Visible() && on_click)
-        on_click();
+    if (!Visible())
+        return;
+    if (Enabled()) {
+        if (on_click)
+            on_click();
+    } else if (on_unavailable) {
+        on_unavailable();
+    }
 }
 
 // ---------------------------------------------------------------- Label

@@ -264,7 +264,11 @@ public:
     void SetCaption(std::string caption);
 
     Handler on_click;
-    // A press by the learner; a disabled button raises nothing.
+    // Raised in place of on_click by a press on the disabled button (its
+    // shortcut still reaches it), so that the window can say why nothing
+    // happens; unset: nothing is raised.
+    Handler on_unavailable;
+    // A press by the learner: on_click, or on_unavailable while disabled.
     void learner_click();
     // A key combination that presses the button as a click does, shown
     // nowhere ("Ctrl+Return"); empty: none.

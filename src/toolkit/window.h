@@ -50,6 +50,9 @@ struct WindowDesign {
     bool tool_window = false;
     bool escape_closes = false; // the Esc key acts as the close box
     std::string description; // what a screen reader says the window is for and how its keys work
+    // Said in place of the description once the learner has left the window
+    // for another one; empty: the description every time.
+    std::string brief_description;
     std::vector<PictureRef> icon; // the same drawing at several sizes
 };
 

@@ -10,13 +10,16 @@
 #include "appearance/cwiat.h"
 #include "harness.h"
 #include "pictures/zol_graphika.h"
+#include "toolkit/qt/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QListView>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 
 #include <vector>
 
@@ -69,21 +72,30 @@ private slots:
         QVERIFY(learner::record_correct_pairs(*zol, program->package(), 13));
         learner::record(*zol); // brings "Оцени" up to date
         learner::evaluate(*zol);
+        // The checks' descriptions are for the ear: each button names its key, the
+        // verdict box says what it tells, not which colour means what.
+        const std::string no_picture = "Няма картина за „" + learner::left_text(program->package(), 1) + "“";
+        // The screen stays as designed: the tooltips are unchanged.
+        QCOMPARE(
+            widget<QWidget>(zol->Prowerka[ZOL::verdict])->toolTip(), q("зелено - Вярно; червено - Грешно"));
         for (const int button : { ZOL::record, ZOL::withdraw, ZOL::evaluate }) // every designed stop present
             zol->Uprawl[button].SetEnabled(true);
         expect_stops(view(*zol),
             { { "Slowo(0)", "Леви изрази", QAccessible::List, "Посочете елемента в релацията" },
                 { "Slowo(1)", "Десни изрази", QAccessible::List, "Посочете елемента в релацията" },
-                { "Slowo(2)", "Въведени двойки", QAccessible::List, "Набор от вече въведени отговори" },
-                { "Uprawl(0)", "Избрах", QAccessible::Button, "Натиснете бутон за избор" },
-                { "Uprawl(1)", "Върни", QAccessible::Button, "Изтрива / възстановява направения избор" },
-                { "Uprawl(2)", "Оцени", QAccessible::Button, "Преустановява теста и формира оценка" },
+                { "Slowo(2)", "Въведени двойки", QAccessible::List,
+                    "Записаните двойки. Стрелките избират двойка и казват дали е вярна." },
+                { "Uprawl(0)", "Избрах", QAccessible::Button,
+                    "Записва избраните леви и десни изрази като двойка. Ctrl+Enter." },
+                { "Uprawl(1)", "Върни", QAccessible::Button,
+                    "Връща избраната двойка в двата списъка. Ctrl+Backspace." },
+                { "Uprawl(2)", "Оцени", QAccessible::Button, "Завършва теста и казва оценката. Ctrl+E." },
                 { "Prowerka(1)", "Вярно. Верни: 76%", QAccessible::EditableText,
-                    "зелено - Вярно; червено - Грешно" },
+                    "Дали избраната двойка е вярна." },
                 { "Prowerka(0)", "Обяснение", QAccessible::EditableText, "" },
-                { "Uprawl(3)", "Обясни", QAccessible::Button, "Дава обяснения" },
-                { "Grafika(0)", "Картина: няма картина за този израз", QAccessible::Button,
-                    "Картината на избрания ляв израз; интервал я отваря в отделен прозорец" } });
+                { "Uprawl(3)", "Обясни", QAccessible::Button,
+                    "Казва с кой десен израз е във връзка избраният ляв и обяснява защо. Ctrl+O." },
+                { "Grafika(0)", no_picture.c_str(), QAccessible::Button, "" } });
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget<QWidget>(zol->Ndapis));
         QCOMPARE(label->text(QAccessible::Name), q("Верни: 76%"));
         QCOMPARE(label->text(QAccessible::Description), q("Извежда резултатите в края на теста"));
@@ -98,10 +110,11 @@ private slots:
         expect_stops(view(*dialog),
             { { "picColor", "Получен цвят", QAccessible::StaticText, "Получен изходен цвят" },
                 { "Slider1(0)", "Червено", QAccessible::Slider,
-                    "Промяна на стойн остта на червената съставка " },
+                    "Стойността на червената съставка на цвета, от 0 до 255." },
                 { "Slider1(1)", "Зелено", QAccessible::Slider,
-                    "Промяна на стойн остта на зелената съставка " },
-                { "Slider1(2)", "Синьо", QAccessible::Slider, "Промяна на стойн остта на синята съставка " },
+                    "Стойността на зелената съставка на цвета, от 0 до 255." },
+                { "Slider1(2)", "Синьо", QAccessible::Slider,
+                    "Стойността на синята съставка на цвета, от 0 до 255." },
                 { "List_font(1)", "Размер шрифт", QAccessible::List, " Определя размера на буквите " },
                 { "Text_Cv(0)", "Образец", QAccessible::EditableText,
                     "Полето илюстрира шрифт, размер на букви, цвят и фон на букви " },
@@ -131,6 +144,8 @@ private slots:
             widget<QWidget>(pictures.Graphika[pictures::ZOL_Graphika::display]));
         QCOMPARE(face->text(QAccessible::Name), q("Картина"));
         QCOMPARE(face->role(), QAccessible::StaticText);
+        QVERIFY2(view(pictures)->accessibleDescription().contains(q("Esc затваря")),
+            qPrintable(view(pictures)->accessibleDescription()));
     }
 
     void menuKeysAndShortcuts()
@@ -283,6 +298,84 @@ private slots:
         QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 1);
         press(widget<QWidget>(zol->Uprawl[ZOL::explain]));
         QVERIFY(zol->Prowerka[ZOL::explanation].Text().find(" е във връзка с ") != std::string::npos);
+    }
+
+    // Home and Page Up select the first row, End and Page Down the last, in
+    // a list entered with none selected (Qt has made its first row current).
+    void jumpKeysSelectFromNoRow_data()
+    {
+        QTest::addColumn<int>("recorded");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("End, three pairs") << 3 << int(Qt::Key_End) << 2;
+        QTest::newRow("Page Down, three pairs") << 3 << int(Qt::Key_PageDown) << 2;
+        QTest::newRow("Home, three pairs") << 3 << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up, three pairs") << 3 << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("End, one pair") << 1 << int(Qt::Key_End) << 0;
+        QTest::newRow("Page Down, one pair") << 1 << int(Qt::Key_PageDown) << 0;
+    }
+    void jumpKeysSelectFromNoRow()
+    {
+        QFETCH(int, recorded);
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        view(*zol)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), recorded));
+        QListView* pairs = rows(zol->Slowo[ZOL::pairs]);
+        pairs->setFocus(Qt::TabFocusReason);
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), -1);
+        QTest::keyClick(pairs, static_cast<Qt::Key>(key));
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), selected);
+        QCOMPARE(pairs->currentIndex().row(), selected);
+    }
+
+    // The explanation box, entered, reads from its first line with text; the
+    // text stays as it was put, empty first line included.
+    void theExplanationIsReadFromItsFirstLineWithText()
+    {
+        view(*zol)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
+        learner::select(*zol, ZOL::left, 0);
+        learner::select(*zol, ZOL::right, 0);
+        learner::explain(*zol);
+        auto* box = widget<QPlainTextEdit>(zol->Prowerka[ZOL::explanation]);
+        QVERIFY(box->toPlainText().startsWith(QLatin1Char('\n')));
+        box->setFocus(Qt::TabFocusReason);
+        QCOMPARE(box->textCursor().blockNumber(), 1);
+        QVERIFY(box->textCursor().block().text().contains(q("е във връзка с")));
+        QVERIFY(box->toPlainText().startsWith(QLatin1Char('\n')));
+    }
+
+    // The main window's long description is said once: after the learner has
+    // been in another window, the window describes itself briefly.
+    void theLongDescriptionIsSaidOnce()
+    {
+        QMainWindow* main = view(*zol);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(main->accessibleDescription(), q(zol->design().description.c_str()));
+        appearance::Cwiat& dialog = program->colour_dialog();
+        dialog.Show();
+        view(dialog)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(dialog)));
+        QVERIFY(learner::cancel(dialog));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(main->accessibleDescription(), q(zol->design().brief_description.c_str()));
+    }
+
+    // Without an assistive technology listening an announcement changes no
+    // widget: the announcer stays hidden and empty.
+    void announcementsCostNothingWithoutAListener()
+    {
+        QVERIFY(!QAccessible::isActive());
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), 1));
+        QVERIFY(!zol->last_announcement().empty());
+        auto* announcer = view(*zol)->findChild<QWidget*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+        QVERIFY(announcer->isHidden());
+        QVERIFY(tk::qt::announced_text(*announcer).isEmpty());
     }
 
     void homeSelectsTheOnlyRemainingPair()

@@ -33,8 +33,14 @@ void remember(QAccessibleEvent* event)
 {
     if (QObject* object = event->object()) {
         const auto* widget = qobject_cast<const QWidget*>(object);
-        heard.push_back({ object->objectName(), event->type(), widget ? widget->accessibleName() : QString(),
-            event->child() });
+        QString name = widget ? widget->accessibleName() : QString();
+        // An announcement's text is a label inside the announcer, where a
+        // screen reader finds it for speech, braille and its history.
+        if (widget && object->objectName() == QLatin1String("announcer")) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+            name = face && face->childCount() == 1 ? face->child(0)->text(QAccessible::Name) : QString();
+        }
+        heard.push_back({ object->objectName(), event->type(), name, event->child() });
     }
 }
 
@@ -83,7 +89,20 @@ private slots:
         QCOMPARE(announced(), QStringList { q("Записано: редник – матрос. Остават: 16.") });
         heard.clear();
         learner::withdraw(*zol);
-        QCOMPARE(announced(), QStringList { q("Няма избрана двойка.") });
+        QCOMPARE(announced(),
+            QStringList {
+                q("Няма избрана двойка: изберете я в списъка „Въведени двойки“ и натиснете „Върни“.") });
+        // The notification has no name of its own: a screen reader takes the
+        // label's text, once, for speech and braille alike.
+        auto* announcer = view(*zol)->findChild<QWidget*>(QStringLiteral("announcer"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QCOMPARE(face->text(QAccessible::Name), QString());
+        QCOMPARE(face->child(0)->role(), QAccessible::StaticText);
+        heard.clear();
+        learner::evaluate(*zol); // disabled: says why
+        QCOMPARE(announced(),
+            QStringList { q("„Оцени“ става достъпен, когато са записани 13 двойки: запишете още 12.") });
     }
 
     // Only the list with the keyboard focus speaks of its rows: entering a

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace tk::qt {
@@ -14,7 +15,18 @@ namespace {
 
     class Announcer : public QWidget {
     public:
-        using QWidget::QWidget;
+        explicit Announcer(QWidget* parent)
+            : QWidget(parent)
+            , text_(new QLabel(this))
+        {
+            text_->setObjectName(QStringLiteral("announcement"));
+            text_->setFocusPolicy(Qt::NoFocus);
+            text_->setGeometry(0, 0, 0, 0);
+        }
+        QLabel& text() const { return *text_; }
+
+    private:
+        QLabel* text_;
     };
 
     QAccessibleInterface* announcer_interface(const QString&, QObject* object)
@@ -38,9 +50,17 @@ QWidget* make_announcer(QWidget& window)
 
 void announce(QWidget& announcer, const QString& text)
 {
+    // Nobody would hear it: no widget changes, no event is made.
+    if (!QAccessible::isActive())
+        return;
     announcer.hide();
-    announcer.setAccessibleName(text);
+    static_cast<Announcer&>(announcer).text().setText(text);
     announcer.show();
+}
+
+QString announced_text(const QWidget& announcer)
+{
+    return static_cast<const Announcer&>(announcer).text().text();
 }
 
 void install_announcer_accessibility()

@@ -101,17 +101,25 @@ namespace {
 
     protected:
         // Entering the list, a screen reader hears its current row (the
-        // selected one), as it does when the row changes under the focus.
+        // selected one), as it does when the row changes under the focus. In
+        // a list with no selected row Qt makes the first row current (and
+        // frames it); that is not reported, so a screen reader speaks the
+        // list itself, its name and that nothing is chosen, not a row as if
+        // it were.
         void focusInEvent(QFocusEvent* event) override
         {
+            const bool selected = selectionModel()->hasSelection();
+            setProperty(quiet_property, !selected);
             QListView::focusInEvent(event);
+            setProperty(quiet_property, false);
             // After Qt has said that the list itself has the focus.
             QTimer::singleShot(0, this, [this] { report_current_row(); });
         }
 
         void report_current_row()
         {
-            if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()) {
+            if (QAccessible::isActive() && hasFocus() && currentIndex().isValid()
+                && selectionModel()->isSelected(currentIndex())) {
                 QAccessibleEvent focus(this, QAccessible::Focus);
                 focus.setChild(currentIndex().row());
                 QAccessible::updateAccessibility(&focus);
@@ -120,6 +128,20 @@ namespace {
 
         void keyPressEvent(QKeyEvent* event) override
         {
+            // Home and Page Up reach the first row, End and Page Down the last,
+            // also from no row at all, where Qt would start from its first.
+            const int key = event->key();
+            const bool to_first = key == Qt::Key_Home || key == Qt::Key_PageUp;
+            const bool to_last = key == Qt::Key_End || key == Qt::Key_PageDown;
+            if ((to_first || to_last) && event->modifiers() == Qt::NoModifier && row_count() > 0
+                && !selectionModel()->hasSelection()) {
+                const int before_row = current_row();
+                const int row = to_last ? row_count() - 1 : 0;
+                select_row(row);
+                if (row == before_row)
+                    report_current_row(); // Qt reports only a row that changes
+                return;
+            }
             const int before = current_row();
             QListView::keyPressEvent(event);
             const bool moves = event->key() == Qt::Key_Home || event->key() == Qt::Key_End
@@ -135,9 +157,6 @@ namespace {
         }
     };
 
-    // Marks a list whose reports of focus and selection do not reach a screen
-    // reader for a while.
-    constexpr const char* quiet_property = "zol_quiet";
     class Quiet {
     public:
         explicit Quiet(QWidget& list)
@@ -281,6 +300,10 @@ namespace {
         case QAccessible::SelectionRemove:
         case QAccessible::SelectionWithin:
             if (unfocused_list)
+                return;
+            break;
+        case QAccessible::TextCaretMoved:
+            if (event->object() && event->object()->property(quiet_property).toBool())
                 return;
             break;
         default:

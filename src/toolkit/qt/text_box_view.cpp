@@ -15,6 +15,8 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace tk::qt {
@@ -37,6 +39,34 @@ namespace {
             // move reaches a screen reader before the focus does.
             QFocusEvent plain(event->type(), Qt::OtherFocusReason);
             QLineEdit::focusInEvent(&plain);
+        }
+    };
+
+    // Several lines that a screen reader reads on focus from the first line
+    // that has text: a box whose text begins with an empty line (the
+    // explanations do) takes the caret to the next line with text when the
+    // focus arrives at its very start, so that the reader does not say "blank".
+    // The caret's move is not reported: a screen reader would take it for the
+    // focus and then let the focus itself pass unspoken; the focus, reported
+    // after it, reads the line the caret is on.
+    class Lines : public QPlainTextEdit {
+    public:
+        using QPlainTextEdit::QPlainTextEdit;
+
+    protected:
+        void focusInEvent(QFocusEvent* event) override
+        {
+            QTextCursor caret = textCursor();
+            if (caret.position() == 0 && !caret.hasSelection() && document()->firstBlock().text().isEmpty())
+                for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next())
+                    if (!line.text().trimmed().isEmpty()) {
+                        caret.setPosition(line.position());
+                        setProperty(quiet_property, true);
+                        setTextCursor(caret);
+                        setProperty(quiet_property, false);
+                        break;
+                    }
+            QPlainTextEdit::focusInEvent(event);
         }
     };
 
@@ -130,7 +160,7 @@ namespace {
             const TextBoxStyle& style = control().style();
             QWidget* widget = nullptr;
             if (style.multi_line) {
-                lines_ = new QPlainTextEdit(&client);
+                lines_ = new Lines(&client);
                 lines_->setReadOnly(style.read_only);
                 // A read-only box keeps a keyboard caret, so that its lines can be
                 // read one by one with the arrow keys.
@@ -176,8 +206,10 @@ namespace {
             // at the end, where typing goes on.
             if (line_->isReadOnly())
                 line_->setCursorPosition(0);
-            QAccessibleValueChangeEvent event(line_, text);
-            QAccessible::updateAccessibility(&event);
+            if (QAccessible::isActive()) {
+                QAccessibleValueChangeEvent event(line_, text);
+                QAccessible::updateAccessibility(&event);
+            }
         }
         QPalette::ColorRole back_role() const override { return QPalette::Base; }
         QPalette::ColorRole fore_role() const override { return QPalette::Text; }

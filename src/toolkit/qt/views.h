@@ -16,6 +16,10 @@ class QWidget;
 
 namespace tk::qt {
 
+// Marks a widget whose reports of focus, selection and caret do not reach a
+// screen reader for a while (list_view.cpp filters them).
+inline constexpr const char* quiet_property = "zol_quiet";
+
 // The view of any control, started: its widget exists if the control is visible.
 std::unique_ptr<ControlView> make_view(Control& control, QWidget& client);
 

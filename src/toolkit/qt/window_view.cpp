@@ -186,6 +186,20 @@ void WindowView::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+// The window's long description is said when it first becomes active; once
+// the learner has left it for another window, coming back says the short one.
+void WindowView::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        has_been_active_ = true;
+    } else if (attached_ && has_been_active_ && !window_.design().brief_description.empty()) {
+        setAccessibleDescription(qstr(window_.design().brief_description));
+    }
+}
+
 void WindowView::apply_tab_order()
 {
     std::vector<ControlView*> ordered;

@@ -38,6 +38,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void centre();
@@ -50,6 +51,7 @@ private:
     MenuView menu_;
     bool attached_ = true;
     bool closing_ = false;
+    bool has_been_active_ = false;
 };
 
 } // namespace tk::qt
