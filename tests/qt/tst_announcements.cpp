@@ -129,6 +129,31 @@ private slots:
                 qPrintable(h.object));
     }
 
+    // A list entered with none of its rows selected is heard as the list
+    // itself (its name, and its description saying that nothing is chosen),
+    // not as the first row Qt makes current; End then reports the last row.
+    void aListWithNoSelectionIsEnteredAsItself()
+    {
+        QVERIFY(learner::record_correct_pairs(*zol, program->package(), 2));
+        view(*zol)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view(*zol)));
+        auto* pairs = widget<QWidget>(zol->Slowo[ZOL::pairs]);
+        heard.clear();
+        pairs->setFocus(Qt::TabFocusReason);
+        auto focus_on = [](int child) {
+            return std::any_of(heard.begin(), heard.end(), [child](const Heard& h) {
+                return h.object == QLatin1String("Slowo(2)") && h.type == QAccessible::Focus
+                    && h.child == child;
+            });
+        };
+        QTRY_VERIFY(focus_on(-1));
+        QTest::qWait(50);
+        QVERIFY(!focus_on(0));
+        QTest::keyClick(pairs, Qt::Key_End);
+        QTRY_VERIFY(focus_on(1));
+        QCOMPARE(zol->Slowo[ZOL::pairs].ListIndex(), 1);
+    }
+
     void theCountTheScoreAndTheVerdictAreHeard()
     {
         const content::Package& package = program->package();
