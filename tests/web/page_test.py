@@ -206,7 +206,9 @@ class Page(unittest.TestCase):
         self.click(self.control("Uprawl(3)"))
         expected = f'"{left}" е във връзка с "{right}"'
         self.assertEqual(self.text("Prowerka(0)").strip(), expected)
-        self.spoken(expected)
+        # While pairing, "Обясни" records the pair too, and says so first.
+        said = self.spoken(f"Записано: {left} – {builtin_pairs()[5][1]}. Остават: 16.")
+        self.assertIn(expected, said)
         self.assertFalse(self.control("Uprawl(3)").is_enabled())
 
     def test_a_picture_shows_as_thumbnail_and_in_its_own_window(self):
