@@ -250,7 +250,7 @@ int main(int argc, char* argv[])
                           << authoring::in_quotes(number) << '\n';
                 return 2;
             }
-            given.options.question = n;
+            authoring::take_question(given.options, n);
         } else {
             given.files.push_back(argument);
         }

@@ -28,6 +28,20 @@ std::string question_name(std::string_view name)
     return name.empty() ? std::string() : " " + in_quotes(clipped(name));
 }
 
+std::vector<std::string> question_list(const std::vector<QuestionFound>& matching)
+{
+    std::vector<std::string> list;
+    for (std::size_t n = 1; n <= matching.size(); ++n)
+        list.push_back("въпрос " + std::to_string(n) + question_name(matching[n - 1].name) + " (ред "
+            + std::to_string(matching[n - 1].where.line) + ")");
+    return list;
+}
+
+void take_question(ImportOptions& options, int n)
+{
+    options.question = n;
+}
+
 std::optional<std::size_t> choose_question(const std::vector<QuestionFound>& matching,
     const std::vector<QuestionFound>& others, std::string_view how_to_match, const ImportOptions& options,
     std::vector<Problem>& problems, std::vector<QuestionFound>* listed)
@@ -58,11 +72,10 @@ std::optional<std::size_t> choose_question(const std::vector<QuestionFound>& mat
     }
     if (count == 1)
         return 0;
+    const std::vector<std::string> list = question_list(matching);
     for (std::size_t n = 1; n <= count; ++n) {
-        const QuestionFound& question = matching[n - 1];
-        problems.push_back(at(question.where,
-            "въпрос " + std::to_string(n) + question_name(question.name) + " на ред "
-                + std::to_string(question.where.line) + ": във файла има " + counted(count)
+        problems.push_back(at(matching[n - 1].where,
+            list[n - 1] + ": във файла има " + counted(count)
                 + " за съответствие, а тестът се прави от един: изберете го с --question "
                 + std::to_string(n)));
     }

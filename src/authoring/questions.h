@@ -39,4 +39,12 @@ std::optional<std::size_t> choose_question(const std::vector<QuestionFound>& mat
 // characters, in quotes after a space; empty for an empty name.
 std::string question_name(std::string_view name);
 
+// The file's matching questions as the teacher chooses among them, in the
+// file's order: "въпрос N „name“ (ред L)", without the name when it has none.
+std::vector<std::string> question_list(const std::vector<QuestionFound>& matching);
+
+// The n-th question of question_list (from 1) taken into options: the file
+// read again with them gives that question's test.
+void take_question(ImportOptions& options, int n);
+
 } // namespace authoring

@@ -390,8 +390,8 @@ private slots:
             dialog->accept();
         });
         QVERIFY(editor->open_file(path));
-        QCOMPARE(offered.size(), 2);
-        QVERIFY2(offered[1].contains(q("Столици")), qPrintable(offered[1]));
+        // Listed as the checker lists them, by number, name and line.
+        QCOMPARE(offered, QStringList({ q("въпрос 1 „Реки“ (ред 3)"), q("въпрос 2 „Столици“ (ред 4)") }));
         QCOMPARE(form().rows.at(0).left, std::optional<std::string>("България"));
     }
 

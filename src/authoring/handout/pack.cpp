@@ -177,6 +177,21 @@ PicturesWritten write_pictures(const std::vector<std::string>& pictures,
     return result;
 }
 
+SourceWritten write_source(const std::vector<std::string>& pictures,
+    const std::map<std::string, std::string>& carried, const std::filesystem::path& from,
+    const std::string& output, bool copy_files,
+    const std::function<std::string(const PicturesWritten& pictures)>& text_of, std::ostream& messages)
+{
+    SourceWritten result;
+    result.pictures = write_pictures(pictures, carried, from, output, copy_files);
+    if (result.pictures.failed)
+        return result;
+    result.text = text_of(result.pictures);
+    result.written = write_whole(
+        output, [&](std::ostream& file) { file << result.text; }, messages);
+    return result;
+}
+
 bool write_import(const Checked& test, const std::string& output, std::ostream& messages)
 {
     Draft draft = test.draft;
@@ -189,24 +204,27 @@ bool write_import(const Checked& test, const std::string& output, std::ostream& 
     for (const DraftRow& row : draft.rows)
         if (row.picture)
             pictures.push_back(*row.picture);
-    const PicturesWritten written = write_pictures(
-        pictures, draft.embedded_pictures, std::filesystem::path(test.file).parent_path(), output, true);
-    for (DraftRow& row : draft.rows) {
-        if (!row.picture)
-            continue;
-        if (written.failed == row.picture) {
-            messages << located(test.file,
-                { row.picture_where.line, row.picture_where.column,
-                    "картината " + in_quotes(*row.picture) + " не може да се запише в "
-                        + in_quotes(written.folder) + ": проверете мястото и правата" })
-                     << '\n';
-            return false;
-        }
-        row.picture = written.paths.at(*row.picture);
-    }
-    draft.embedded_pictures.clear();
-    return write_whole(
-        output, [&](std::ostream& file) { file << to_toml(draft); }, messages);
+    const SourceWritten written = write_source(
+        pictures, draft.embedded_pictures, std::filesystem::path(test.file).parent_path(), output, true,
+        [&draft](const PicturesWritten& beside) {
+            for (DraftRow& row : draft.rows)
+                if (row.picture)
+                    row.picture = beside.paths.at(*row.picture);
+            draft.embedded_pictures.clear();
+            return to_toml(draft);
+        },
+        messages);
+    if (const std::optional<std::string>& failed = written.pictures.failed)
+        for (const DraftRow& row : draft.rows)
+            if (row.picture == failed) {
+                messages << located(test.file,
+                    { row.picture_where.line, row.picture_where.column,
+                        "картината " + in_quotes(*failed) + " не може да се запише в "
+                            + in_quotes(written.pictures.folder) + ": проверете мястото и правата" })
+                         << '\n';
+                break;
+            }
+    return written.written;
 }
 
 } // namespace authoring::handout

@@ -53,6 +53,23 @@ PicturesWritten write_pictures(const std::vector<std::string>& pictures,
     const std::map<std::string, std::string>& carried, const std::filesystem::path& from,
     const std::string& output, bool copy_files);
 
+// What writing a source with its pictures beside it gave: written, or not
+// (pictures.failed: a picture could not be written, and neither was the
+// source); text is what was written.
+struct SourceWritten {
+    bool written = false;
+    PicturesWritten pictures;
+    std::string text;
+};
+
+// Writes a source as output with its pictures beside it: write_pictures(),
+// then the text text_of gives once the pictures have their new paths, whole
+// or not at all (write_whole(), which says on messages why not).
+SourceWritten write_source(const std::vector<std::string>& pictures,
+    const std::map<std::string, std::string>& carried, const std::filesystem::path& from,
+    const std::string& output, bool copy_files,
+    const std::function<std::string(const PicturesWritten& pictures)>& text_of, std::ostream& messages);
+
 // Writes an imported source as OUT.toml, its pictures (copied, or written
 // from the bytes the source carries) into the folder OUT-pictures beside it.
 bool write_import(const Checked& test, const std::string& output, std::ostream& messages);

@@ -4,9 +4,6 @@
 // Room: editor (src/editor/qt).
 #include "editor/qt/editor_window.h"
 
-#include "authoring/handout/deb.h"
-#include "authoring/handout/pack.h"
-#include "authoring/handout/page.h"
 #include "authoring/problem.h"
 #include "authoring/qt/pictures.h"
 #include "authoring/xml/readers.h"
@@ -16,8 +13,8 @@
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_model.h"
 #include "editor/qt/rows_table.h"
+#include "editor/qt/test_files.h"
 #include "editor/qt/undo.h"
-#include "editor/save.h"
 #include "toolkit/qt/announcer.h"
 #include "toolkit/qt/translation.h"
 
@@ -32,8 +29,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -41,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace editor::qt {
 
@@ -58,18 +52,6 @@ namespace {
     QString counted(int n, const char* one, const char* many)
     {
         return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
-    }
-
-    // A path relative to the folder `from` taken relative to the folder `to`
-    // (absolute when there is no way between them).
-    std::string moved(
-        const std::string& path, const std::filesystem::path& from, const std::filesystem::path& to)
-    {
-        const std::filesystem::path file = std::filesystem::path(path).is_absolute()
-            ? std::filesystem::path(path)
-            : (from / path).lexically_normal();
-        const std::filesystem::path relative = file.lexically_relative(to);
-        return (relative.empty() ? file : relative).generic_string();
     }
 
     // The Open dialog's filter: every format the readers take, then each alone.
@@ -96,6 +78,7 @@ namespace {
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , qt_texts_(std::make_unique<tk::qt::QtTextsInBulgarian>())
+    , files_(new TestFiles(this))
     , undo_(new UndoStack(this))
     , refresh_timer_(new QTimer(this))
     , say_timer_(new QTimer(this))
@@ -167,8 +150,6 @@ EditorWindow::~EditorWindow()
     hide();
     disconnect(qApp, nullptr, this, nullptr);
     preview_.reset(); // the learner's windows go before the editor's widgets
-    if (packaging_)
-        packaging_->disconnect(this);
 }
 
 QWidget* EditorWindow::make_form()
@@ -266,10 +247,8 @@ void EditorWindow::new_test()
 {
     form_ = TestForm {};
     form_.rows.resize(1);
-    import_messages_.clear();
-    original_.clear();
+    files_->forget();
     pictures_.set_embedded(".", {});
-    folder_.clear();
     set_file({});
     show_form();
     setWindowModified(false);
@@ -278,80 +257,26 @@ void EditorWindow::new_test()
 
 bool EditorWindow::open_file(const QString& path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Отваряне"),
-            QStringLiteral("Файлът %1 не може да се отвори: проверете името му и правата за четене.")
-                .arg(path));
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    const std::string text = bytes.toStdString();
-    const std::string file = path.toStdString();
-    const authoring::Format format = authoring::format_of(text, file);
-    authoring::ImportOptions options;
-    std::vector<authoring::Problem> problems;
-    std::vector<authoring::QuestionFound> found;
-    std::optional<TestForm> opened = editor::open(text, file, problems, options, &found);
-    if (!opened && found.size() > 1) {
-        // A file of several matching questions: the teacher picks one, as
-        // --question picks it for the checker, from the list the reader gave.
-        QStringList questions;
-        for (std::size_t n = 1; n <= found.size(); ++n)
-            questions << QStringLiteral("въпрос %1%2 (ред %3)")
-                             .arg(n)
-                             .arg(qstr(authoring::question_name(found[n - 1].name)))
-                             .arg(found[n - 1].where.line);
-        bool chosen = false;
-        const QString question = questions.isEmpty()
-            ? QString()
-            : QInputDialog::getItem(this, QStringLiteral("Отваряне"),
+    QString refusal;
+    std::optional<TestForm> opened = files_->open(
+        path,
+        [this](const QStringList& questions) {
+            bool chosen = false;
+            const QString question = QInputDialog::getItem(this, QStringLiteral("Отваряне"),
                 QStringLiteral("Файлът съдържа %1 въпроса за съответствие. "
                                "Тестът се прави от един: кой да се отвори?")
                     .arg(questions.size()),
                 questions, 0, false, &chosen);
-        if (chosen) {
-            options.question = static_cast<int>(questions.indexOf(question)) + 1;
-            problems.clear();
-            opened = editor::open(text, file, problems, options);
-        }
-    }
+            return chosen ? static_cast<int>(questions.indexOf(question)) : -1;
+        },
+        refusal);
     if (!opened) {
-        QStringList lines;
-        for (const authoring::Problem& problem : problems)
-            lines << qstr(authoring::located(file, problem));
-        QMessageBox::warning(this, QStringLiteral("Отваряне"),
-            QStringLiteral("Файлът не може да се отвори като тест:\n\n") + lines.join(QLatin1Char('\n')));
+        QMessageBox::warning(this, QStringLiteral("Отваряне"), refusal);
         return false;
     }
     form_ = std::move(*opened);
-    // What the reader of another format left out or guessed is said until
-    // the form is saved: the form no longer shows it.
-    import_messages_.clear();
-    if (format != authoring::Format::toml) {
-        const QString name = QFileInfo(path).fileName();
-        for (authoring::Problem problem : problems) {
-            if (problem.severity != authoring::Severity::warning)
-                continue;
-            problem.message
-                = (problem.line > 0 ? QStringLiteral("във файла „%1“, ред %2: ").arg(name).arg(problem.line)
-                                    : QStringLiteral("във файла „%1“: ").arg(name))
-                      .toStdString()
-                + problem.message;
-            problem.line = problem.column = 0; // not a line of the form's TOML
-            import_messages_.push_back({ std::move(problem), Cell { Field::test } });
-        }
-    }
-    folder_ = QFileInfo(path).absolutePath().toStdString();
-    pictures_.set_embedded(folder_, form_.embedded_pictures);
-    if (format == authoring::Format::toml) {
-        original_ = text;
-        set_file(QFileInfo(path).absoluteFilePath());
-    } else {
-        // Saved as TOML beside it, under the name the teacher chooses.
-        original_.clear();
-        set_file({});
-    }
+    pictures_.set_embedded(files_->folder(), form_.embedded_pictures);
+    set_file(files_->file());
     show_form();
     setWindowModified(false);
     return true;
@@ -360,53 +285,18 @@ bool EditorWindow::open_file(const QString& path)
 bool EditorWindow::save_to(const QString& path)
 {
     rows_->finish_edit();
-    const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
-    TestForm saved = form_;
-    const std::filesystem::path from = std::filesystem::absolute(picture_folder());
-    // Pictures a source carried inside it become files beside the test, as
-    // zol-pack writes them for an imported source; the others keep their
-    // files, by a path from the test's folder.
-    std::vector<std::string> pictures;
-    for (const FormRow& row : saved.rows)
-        if (row.picture)
-            pictures.push_back(*row.picture);
-    const authoring::handout::PicturesWritten written = authoring::handout::write_pictures(
-        pictures, saved.embedded_pictures, from, path.toStdString(), false);
-    if (written.failed) {
-        QMessageBox::warning(this, QStringLiteral("Запис"),
-            QStringLiteral("Картината %1 не може да се запише в %2: проверете мястото и правата.")
-                .arg(qstr(*written.failed), qstr(written.folder)));
-        return false;
-    }
-    for (FormRow& row : saved.rows) {
-        if (!row.picture)
-            continue;
-        const auto inside = written.paths.find(*row.picture);
-        row.picture = inside != written.paths.end() ? inside->second : moved(*row.picture, from, folder);
-    }
-    saved.embedded_pictures.clear();
-    // Over the TOML it was opened from: its comments, key order and spelling stay.
-    const std::string text = merged_toml(saved, original_);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !out.commit()) {
-        QMessageBox::warning(this, QStringLiteral("Запис"),
-            QStringLiteral("Тестът не може да се запише в %1: проверете папката и правата за писане.")
-                .arg(path));
+    QString refusal;
+    std::optional<TestForm> saved = files_->save(form_, path, refusal);
+    if (!saved) {
+        QMessageBox::warning(this, QStringLiteral("Запис"), refusal);
         return false;
     }
     // The steps before hold the pictures by the paths they had: when the
     // saved paths are others, those steps go.
-    const bool paths_changed = saved.rows != form_.rows;
-    // The rows are now the saved file's tables, in their order.
-    number_rows(saved);
-    form_ = std::move(saved);
-    import_messages_.clear();
-    original_ = text;
-    folder_ = folder.string();
-    pictures_.set_embedded(folder_, {});
-    set_file(QFileInfo(path).absoluteFilePath());
+    const bool paths_changed = saved->rows != form_.rows;
+    form_ = std::move(*saved);
+    pictures_.set_embedded(files_->folder(), {});
+    set_file(files_->file());
     rows_model_->rows_replaced();
     rows_model_->set_picture_folder(picture_folder());
     if (paths_changed)
@@ -415,21 +305,21 @@ bool EditorWindow::save_to(const QString& path)
         undo_->setClean();
     setWindowModified(false);
     refresh();
-    statusBar()->showMessage(QStringLiteral("Записано: %1").arg(file_), 5000);
-    say(QStringLiteral("Записано: %1").arg(QFileInfo(file_).fileName()));
+    statusBar()->showMessage(QStringLiteral("Записано: %1").arg(file()), 5000);
+    say(QStringLiteral("Записано: %1").arg(QFileInfo(file()).fileName()));
     return true;
 }
 
 bool EditorWindow::save()
 {
-    return file_.isEmpty() ? save_as() : save_to(file_);
+    return file().isEmpty() ? save_as() : save_to(file());
 }
 
 bool EditorWindow::save_as()
 {
-    QString suggested = file_;
+    QString suggested = file();
     if (suggested.isEmpty())
-        suggested = QDir(folder_.empty() ? QDir::currentPath() : qstr(folder_))
+        suggested = QDir(files_->folder().empty() ? QDir::currentPath() : qstr(files_->folder()))
                         .filePath(QStringLiteral("test.toml"));
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Запис на теста"), suggested, QStringLiteral("Тестове в TOML (*.toml)"));
@@ -443,7 +333,7 @@ void EditorWindow::open()
     if (!may_leave())
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Отваряне на тест"),
-        folder_.empty() ? QDir::currentPath() : qstr(folder_), open_filter());
+        files_->folder().empty() ? QDir::currentPath() : qstr(files_->folder()), open_filter());
     if (!path.isEmpty())
         open_file(path);
 }
@@ -460,10 +350,9 @@ bool EditorWindow::may_leave()
     return answer == QMessageBox::Discard;
 }
 
-void EditorWindow::set_file(const QString& file)
+void EditorWindow::set_file(const QString& path)
 {
-    file_ = file;
-    setWindowTitle((file_.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file_).fileName())
+    setWindowTitle((path.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(path).fileName())
         + QStringLiteral("[*] – Редактор на тестове ZOL"));
     name_window();
 }
@@ -471,7 +360,7 @@ void EditorWindow::set_file(const QString& file)
 void EditorWindow::name_window()
 {
     // The title's [*] is a mark to the eye alone.
-    setAccessibleName((file_.isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file_).fileName())
+    setAccessibleName((file().isEmpty() ? QStringLiteral("Нов тест") : QFileInfo(file()).fileName())
         + (isWindowModified() ? QStringLiteral(", незаписани промени") : QString())
         + QStringLiteral(" – Редактор на тестове ZOL"));
 }
@@ -506,9 +395,14 @@ void EditorWindow::say_new_messages()
     to_say_.clear();
 }
 
+const QString& EditorWindow::file() const
+{
+    return files_->file();
+}
+
 std::string EditorWindow::picture_folder() const
 {
-    return folder_.empty() ? "." : folder_;
+    return files_->picture_folder();
 }
 
 QLineEdit& EditorWindow::title_edit() const
@@ -589,7 +483,8 @@ void EditorWindow::refresh()
 {
     refresh_timer_->stop();
     Review review = editor::review(form_, picture_folder(), pictures_.reader(), authoring::qt::text_width);
-    review.messages.insert(review.messages.begin(), import_messages_.begin(), import_messages_.end());
+    review.messages.insert(
+        review.messages.begin(), files_->import_messages().begin(), files_->import_messages().end());
     // The checker's word on the name stands by its field too.
     QString name_problem;
     for (const Message& message : review.messages)
@@ -629,104 +524,50 @@ void EditorWindow::select(const Cell& cell)
 
 void EditorWindow::package()
 {
-    if (packaging_)
+    if (files_->packaging())
         return;
     // The package needs a name: a test without one takes the one its title
     // gives, and is saved with it.
     fields_->take_proposed_name();
-    if ((file_.isEmpty() || isWindowModified()) && !save())
+    if ((file().isEmpty() || isWindowModified()) && !save())
         return;
-    // zol-pack stands beside the editor, installed or in the build.
-    const QString pack = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
-    if (!QFileInfo(pack).isExecutable()) {
-        QMessageBox::warning(this, QStringLiteral("Пакет"),
-            QStringLiteral("Командата zol-pack, която прави пакета, не е намерена до редактора (%1): "
-                           "инсталирайте пакета zol отново.")
-                .arg(pack));
-        return;
-    }
-    const QFileInfo test(file_);
-    std::string name = form_.name;
-    if (name.empty() && authoring::is_package_name(test.completeBaseName().toStdString()))
-        name = test.completeBaseName().toStdString();
-    const auto from
-        = authoring::handout::installation_beside(QCoreApplication::applicationFilePath().toStdString());
-    const QString proposed
-        = test.dir().filePath(qstr(authoring::handout::deb_file_name(name, form_.version, from)));
-    const QString chosen = ask_where_
-        ? ask_where_(proposed)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише пакетът"), proposed,
-            QStringLiteral("Пакет на Debian (*.deb)"));
-    if (chosen.isEmpty())
-        return;
-    const QFileInfo target(chosen);
-    const QString written = target.dir().filePath(QFileInfo(proposed).fileName());
-    packaging_ = new QProcess(this);
-    packaging_->setProcessChannelMode(QProcess::MergedChannels);
-    statusBar()->showMessage(QStringLiteral("Пакетът се прави…"));
-    connect(
-        packaging_, &QProcess::finished, this, [this, written, target](int status, QProcess::ExitStatus how) {
-            const QString output = QString::fromUtf8(packaging_->readAll()).trimmed();
-            packaging_->deleteLater();
-            packaging_ = nullptr;
+    const std::optional<TestFiles::Made> at_once = files_->package(
+        form_,
+        [this](const QString& proposed) {
+            return ask_where_
+                ? ask_where_(proposed)
+                : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише пакетът"), proposed,
+                    QStringLiteral("Пакет на Debian (*.deb)"));
+        },
+        [this](const TestFiles::Made& made) {
             statusBar()->clearMessage();
-            QString where = written;
-            // zol-pack names the package itself; another name chosen in the dialog is given after.
-            if (how == QProcess::NormalExit && status == 0
-                && target.absoluteFilePath() != QFileInfo(written).absoluteFilePath()) {
-                QFile::remove(target.absoluteFilePath());
-                if (QFile::rename(written, target.absoluteFilePath()))
-                    where = target.absoluteFilePath();
-            }
-            if (how == QProcess::NormalExit && status == 0) {
-                QMessageBox::information(this, QStringLiteral("Пакет"),
-                    QStringLiteral(
-                        "Пакетът е записан в %1\n\nИнсталиране на този компютър:\n    sudo apt install %1")
-                        .arg(QFileInfo(where).absoluteFilePath()));
-                return;
-            }
-            QStringList last = output.split(QLatin1Char('\n'));
-            if (last.size() > 20)
-                last = last.mid(last.size() - 20);
-            QMessageBox::warning(this, QStringLiteral("Пакет"),
-                QStringLiteral("Пакетът не можа да се направи:\n\n") + last.join(QLatin1Char('\n')));
+            tell(QStringLiteral("Пакет"), made);
         });
-    packaging_->start(pack, { QStringLiteral("deb"), QStringLiteral("-o"), target.absolutePath(), file_ });
+    if (at_once)
+        tell(QStringLiteral("Пакет"), *at_once);
+    else
+        statusBar()->showMessage(QStringLiteral("Пакетът се прави…"));
 }
 
 void EditorWindow::page()
 {
-    if ((file_.isEmpty() || isWindowModified()) && !save())
+    if ((file().isEmpty() || isWindowModified()) && !save())
         return;
-    const QString pack = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zol-pack"));
-    const QFileInfo test(file_);
-    const std::string name = form_.name.empty() ? test.completeBaseName().toStdString() : form_.name;
-    const QString proposed = test.dir().filePath(qstr(authoring::handout::page_file_name(name)));
-    const QString chosen = ask_where_
-        ? ask_where_(proposed)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише страницата"), proposed,
-            QStringLiteral("Уеб страница (*.html)"));
-    if (chosen.isEmpty())
-        return;
-    // The page is made in a moment: zol-pack fills the installed page template.
-    QProcess making;
-    making.setProcessChannelMode(QProcess::MergedChannels);
-    making.start(pack, { QStringLiteral("page"), QStringLiteral("-o"), chosen, file_ });
-    const bool made = making.waitForFinished(120000) && making.exitStatus() == QProcess::NormalExit
-        && making.exitCode() == 0;
-    const QString output = QString::fromUtf8(making.readAll()).trimmed();
-    if (made)
-        QMessageBox::information(this, QStringLiteral("Страница"),
-            QStringLiteral(
-                "Страницата е записана в %1\n\nДайте я на учениците като файл: отваря се във всеки "
-                "браузър, без интернет.")
-                .arg(QFileInfo(chosen).absoluteFilePath()));
+    tell(QStringLiteral("Страница"), files_->page(form_, [this](const QString& proposed) {
+        return ask_where_ ? ask_where_(proposed)
+                          : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише страницата"),
+                              proposed, QStringLiteral("Уеб страница (*.html)"));
+    }));
+}
+
+void EditorWindow::tell(const QString& title, const TestFiles::Made& made)
+{
+    if (made.text.isEmpty())
+        return; // the teacher cancelled
+    if (made.made)
+        QMessageBox::information(this, title, made.text);
     else
-        QMessageBox::warning(this, QStringLiteral("Страница"),
-            QStringLiteral("Страницата не можа да се направи:\n\n")
-                + (output.isEmpty() ? QStringLiteral("командата zol-pack не е намерена до редактора: "
-                                                     "инсталирайте пакета zol отново.")
-                                    : output));
+        QMessageBox::warning(this, title, made.text);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 
 #include "editor/form.h"
 #include "editor/qt/picture_cache.h"
+#include "editor/qt/test_files.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,7 +24,6 @@
 
 class QLabel;
 class QLineEdit;
-class QProcess;
 class QTimer;
 class QUndoStack;
 
@@ -55,7 +55,7 @@ public:
     bool save_to(const QString& path);
 
     const TestForm& form() const { return form_; }
-    const QString& file() const { return file_; }
+    const QString& file() const;
     bool modified() const { return isWindowModified(); }
 
     // Checks the form and shows its messages and its preview now (changes
@@ -86,7 +86,7 @@ public:
     // "Страница": makes the test's web page (zol-pack page) where ask_where
     // says, by default zol-NAME.html in the test's folder.
     void page();
-    using AskWhere = std::function<QString(const QString& proposed)>;
+    using AskWhere = TestFiles::AskWhere;
     void set_ask_where(AskWhere ask_where) { ask_where_ = std::move(ask_where); }
 
 protected:
@@ -108,7 +108,10 @@ private:
     void show_fields();
     // Undo (false) or redo (true) a step.
     void step(bool redo);
-    void set_file(const QString& file);
+    // The window's title names the test's file.
+    void set_file(const QString& path);
+    // What came of making the package or the page, in a message box.
+    void tell(const QString& title, const TestFiles::Made& made);
     std::string picture_folder() const;
     // Asks what to do with unsaved changes; false when the teacher cancels.
     bool may_leave();
@@ -127,13 +130,8 @@ private:
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
     TestForm form_;
-    QString file_; // empty until saved as TOML
-    std::string folder_; // the folder the pictures' paths start from; empty: the current one
+    TestFiles* files_; // the test's file, its opening and saving, its package and page
     bool preview_placed_ = false; // placed once it showed a package
-    std::string original_; // the TOML text the form was opened from or last saved as
-    // The warnings of reading an imported file, shown until another file is
-    // opened, a new test started or the test saved.
-    std::vector<Message> import_messages_;
     PictureCache pictures_;
     UndoStack* undo_;
     RowsModel* rows_model_;
@@ -151,7 +149,6 @@ private:
     QStringList new_messages_; // shown since a change, not yet said
     QStringList to_say_; // said with them
     QTimer* say_timer_;
-    QProcess* packaging_ = nullptr;
     AskWhere ask_where_;
 };
 
