@@ -969,6 +969,13 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray text = saved.readAll();
         QVERIFY(text.startsWith("# "));
+        // Saved over, the file keeps the permissions its owner gave it.
+        const QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(saved.setPermissions(owner_only));
+        QVERIFY(editor->save_to(path));
+        QCOMPARE(QFileInfo(path).permissions()
+                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+            owner_only);
         // Saved elsewhere, the pictures' paths lead from the new folder to the same files.
         const QStringList before = contents(*editor->preview().package());
         QVERIFY(editor->open_file(path));

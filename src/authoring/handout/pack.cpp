@@ -121,6 +121,10 @@ bool write_whole(
         }
     }
     std::error_code error;
+    // A file written over keeps the permissions its owner gave it.
+    const std::filesystem::file_status before = std::filesystem::status(output, error);
+    if (whole && std::filesystem::is_regular_file(before))
+        std::filesystem::permissions(part, before.permissions(), error);
     if (whole)
         std::filesystem::rename(part, output, error);
     if (!whole || error) {
