@@ -9,10 +9,10 @@
 // learner types into one that is not read-only becomes its text.
 // Its text is its accessible value, and a change of it is announced.
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/one_line_accessible.h"
 #include "toolkit/qt/views.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -28,8 +28,6 @@ namespace {
     class OneLineBox : public QLineEdit {
     public:
         using QLineEdit::QLineEdit;
-
-        QRect caret_rect() const { return cursorRect(); }
 
     protected:
         void focusInEvent(QFocusEvent* event) override
@@ -68,79 +66,6 @@ namespace {
                     }
             QPlainTextEdit::focusInEvent(event);
         }
-    };
-
-    // What a screen reader reads of a one-line box. Qt 6.4's own interface
-    // for a line edit gives every character a text-attribute range of its
-    // own, empty; Orca cuts the line it speaks at those ranges and says
-    // "Н." for "НЕ". This one gives the whole text as one range, and is
-    // otherwise the line edit as Qt describes it.
-    class OneLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-    public:
-        explicit OneLineAccessible(OneLineBox* box)
-            : QAccessibleWidget(box, QAccessible::EditableText)
-        {
-        }
-
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::TextInterface)
-                return static_cast<QAccessibleTextInterface*>(this);
-            return QAccessibleWidget::interface_cast(type);
-        }
-
-        QString text(QAccessible::Text t) const override
-        {
-            if (t == QAccessible::Value)
-                return box()->text();
-            return QAccessibleWidget::text(t);
-        }
-
-        QAccessible::State state() const override
-        {
-            QAccessible::State state = QAccessibleWidget::state();
-            state.editable = !box()->isReadOnly();
-            state.readOnly = box()->isReadOnly();
-            state.selectableText = true;
-            return state;
-        }
-
-        // The text interface.
-        void selection(int index, int* start, int* end) const override
-        {
-            *start = *end = 0;
-            if (index == 0 && box()->hasSelectedText()) {
-                *start = box()->selectionStart();
-                *end = *start + static_cast<int>(box()->selectedText().size());
-            }
-        }
-        int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-        void addSelection(int start, int end) override { setSelection(0, start, end); }
-        void removeSelection(int) override { box()->deselect(); }
-        void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
-        int cursorPosition() const override { return box()->cursorPosition(); }
-        void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-        QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
-        int characterCount() const override { return static_cast<int>(box()->text().size()); }
-        QRect characterRect(int) const override
-        {
-            const QRect caret = box()->caret_rect();
-            return QRect(box()->mapToGlobal(caret.topLeft()), caret.size());
-        }
-        int offsetAtPoint(const QPoint& point) const override
-        {
-            return box()->cursorPositionAt(box()->mapFromGlobal(point));
-        }
-        void scrollToSubstring(int, int) override { }
-        QString attributes(int, int* start, int* end) const override
-        {
-            *start = 0;
-            *end = characterCount();
-            return {};
-        }
-
-    private:
-        OneLineBox* box() const { return static_cast<OneLineBox*>(widget()); }
     };
 
     QAccessibleInterface* one_line_interface(const QString&, QObject* object)
