@@ -6,7 +6,7 @@
 // The runner: the learner's program without a test of its own. A test's
 // package carries a copy with the test appended to its image (zol-pack deb);
 // without one, or with a damaged one, it says so in a message box and ends.
-#include "app/carried_test.h"
+#include "app/carried_package.h"
 #include "app/launch.h"
 #include "content/packed.h"
 

@@ -8,7 +8,7 @@
 // loop. The program itself and the timing harnesses share this one start.
 #pragma once
 
-#include "app/carried_test.h"
+#include "app/carried_package.h"
 #include "content/package.h"
 #include "toolkit/collation.h"
 

@@ -5,7 +5,7 @@
 
 #include "authoring/handout/deb.h"
 
-#include "app/carried_test.h"
+#include "app/carried_package.h"
 #include "authoring/handout/pack.h"
 
 #include <QCryptographicHash>

@@ -13,7 +13,7 @@
 #include "editor/qt/preview.h"
 #include "editor/qt/rows_model.h"
 #include "editor/qt/rows_table.h"
-#include "editor/qt/test_files.h"
+#include "editor/qt/source_files.h"
 #include "editor/qt/undo.h"
 #include "toolkit/qt/announcer.h"
 #include "toolkit/qt/translation.h"
@@ -78,7 +78,7 @@ namespace {
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , qt_texts_(std::make_unique<tk::qt::QtTextsInBulgarian>())
-    , files_(new TestFiles(this))
+    , files_(new SourceFiles(this))
     , undo_(new UndoStack(this))
     , refresh_timer_(new QTimer(this))
     , say_timer_(new QTimer(this))
@@ -531,7 +531,7 @@ void EditorWindow::package()
     fields_->take_proposed_name();
     if ((file().isEmpty() || isWindowModified()) && !save())
         return;
-    const std::optional<TestFiles::Made> at_once = files_->package(
+    const std::optional<SourceFiles::Made> at_once = files_->package(
         form_,
         [this](const QString& proposed) {
             return ask_where_
@@ -539,7 +539,7 @@ void EditorWindow::package()
                 : QFileDialog::getSaveFileName(this, QStringLiteral("Къде да се запише пакетът"), proposed,
                     QStringLiteral("Пакет на Debian (*.deb)"));
         },
-        [this](const TestFiles::Made& made) {
+        [this](const SourceFiles::Made& made) {
             statusBar()->clearMessage();
             tell(QStringLiteral("Пакет"), made);
         });
@@ -560,7 +560,7 @@ void EditorWindow::page()
     }));
 }
 
-void EditorWindow::tell(const QString& title, const TestFiles::Made& made)
+void EditorWindow::tell(const QString& title, const SourceFiles::Made& made)
 {
     if (made.text.isEmpty())
         return; // the teacher cancelled

@@ -12,7 +12,7 @@
 
 #include "editor/form.h"
 #include "editor/qt/picture_cache.h"
-#include "editor/qt/test_files.h"
+#include "editor/qt/source_files.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -86,7 +86,7 @@ public:
     // "Страница": makes the test's web page (zol-pack page) where ask_where
     // says, by default zol-NAME.html in the test's folder.
     void page();
-    using AskWhere = TestFiles::AskWhere;
+    using AskWhere = SourceFiles::AskWhere;
     void set_ask_where(AskWhere ask_where) { ask_where_ = std::move(ask_where); }
 
 protected:
@@ -111,7 +111,7 @@ private:
     // The window's title names the test's file.
     void set_file(const QString& path);
     // What came of making the package or the page, in a message box.
-    void tell(const QString& title, const TestFiles::Made& made);
+    void tell(const QString& title, const SourceFiles::Made& made);
     std::string picture_folder() const;
     // Asks what to do with unsaved changes; false when the teacher cancels.
     bool may_leave();
@@ -130,7 +130,7 @@ private:
 
     std::unique_ptr<tk::qt::QtTextsInBulgarian> qt_texts_;
     TestForm form_;
-    TestFiles* files_; // the test's file, its opening and saving, its package and page
+    SourceFiles* files_; // the test's file, its opening and saving, its package and page
     bool preview_placed_ = false; // placed once it showed a package
     PictureCache pictures_;
     UndoStack* undo_;

@@ -3,7 +3,7 @@
 //
 // Room: the program's start (src/app).
 
-#include "app/carried_test.h"
+#include "app/carried_package.h"
 
 #include <algorithm>
 #include <cstdio>

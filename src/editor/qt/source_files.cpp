@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // Room: editor (src/editor/qt).
-#include "editor/qt/test_files.h"
+#include "editor/qt/source_files.h"
 
 #include "authoring/handout/deb.h"
 #include "authoring/handout/pack.h"
@@ -50,24 +50,24 @@ namespace {
 
 } // namespace
 
-TestFiles::TestFiles(QObject* parent)
+SourceFiles::SourceFiles(QObject* parent)
     : QObject(parent)
 {
 }
 
-TestFiles::~TestFiles()
+SourceFiles::~SourceFiles()
 {
     // The package being made is left without telling anyone.
     if (packaging_)
         packaging_->disconnect(this);
 }
 
-std::string TestFiles::picture_folder() const
+std::string SourceFiles::picture_folder() const
 {
     return folder_.empty() ? "." : folder_;
 }
 
-void TestFiles::forget()
+void SourceFiles::forget()
 {
     file_.clear();
     folder_.clear();
@@ -75,7 +75,7 @@ void TestFiles::forget()
     import_messages_.clear();
 }
 
-std::optional<TestForm> TestFiles::open(const QString& path, const ChooseQuestion& choose, QString& refusal)
+std::optional<TestForm> SourceFiles::open(const QString& path, const ChooseQuestion& choose, QString& refusal)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -140,7 +140,7 @@ std::optional<TestForm> TestFiles::open(const QString& path, const ChooseQuestio
     return opened;
 }
 
-std::optional<TestForm> TestFiles::save(const TestForm& form, const QString& path, QString& refusal)
+std::optional<TestForm> SourceFiles::save(const TestForm& form, const QString& path, QString& refusal)
 {
     const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
     const std::filesystem::path from = std::filesystem::absolute(picture_folder());
@@ -187,7 +187,7 @@ std::optional<TestForm> TestFiles::save(const TestForm& form, const QString& pat
     return saved;
 }
 
-std::optional<TestFiles::Made> TestFiles::package(
+std::optional<SourceFiles::Made> SourceFiles::package(
     const TestForm& form, const AskWhere& ask_where, std::function<void(const Made&)> done)
 {
     if (packaging_)
@@ -243,7 +243,7 @@ std::optional<TestFiles::Made> TestFiles::package(
     return std::nullopt;
 }
 
-TestFiles::Made TestFiles::page(const TestForm& form, const AskWhere& ask_where) const
+SourceFiles::Made SourceFiles::page(const TestForm& form, const AskWhere& ask_where) const
 {
     const QFileInfo test(file_);
     const std::string name = form.name.empty() ? test.completeBaseName().toStdString() : form.name;

@@ -27,10 +27,10 @@ class QProcess;
 
 namespace editor::qt {
 
-class TestFiles : public QObject {
+class SourceFiles : public QObject {
 public:
-    explicit TestFiles(QObject* parent);
-    ~TestFiles() override;
+    explicit SourceFiles(QObject* parent);
+    ~SourceFiles() override;
 
     // The test's TOML file; empty until it is saved as one.
     const QString& file() const { return file_; }

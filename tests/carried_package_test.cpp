@@ -6,7 +6,7 @@
 // The test a runner carries at the end of its image: what zol-pack appends
 // reads back whole, and an image without one, or with one cut or changed,
 // is told apart so that the runner can say so instead of starting.
-#include "app/carried_test.h"
+#include "app/carried_package.h"
 
 #include <cstdio>
 #include <filesystem>
