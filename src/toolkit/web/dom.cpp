@@ -35,6 +35,12 @@ EM_JS(void, zol_dom_start, (), {
         }
     };
     window.addEventListener("resize", z.fit);
+    // Each window remembers where its focus was, to give it back when a
+    // window above it closes.
+    document.addEventListener("focusin", function(event) {
+        const win = event.target.closest && event.target.closest("[data-window]");
+        if (win) win.zolFocus = event.target;
+    });
 });
 EM_JS(int, zol_dom_create, (const char* tag, int parent), {
     const z = Module.zol;
@@ -99,7 +105,8 @@ EM_JS(void, zol_dom_clear_options, (int e), {
 });
 EM_JS(void, zol_dom_set_option, (int e, int i, const char* t, const char* s), {
     const option = Module.zol.els[e].options[i];
-    option.textContent = UTF8ToString(t);
+    const text = UTF8ToString(t);
+    if (option.textContent !== text) option.textContent = text;
     const spoken = UTF8ToString(s);
     if (spoken) option.setAttribute("aria-label", spoken); else option.removeAttribute("aria-label");
 });
@@ -162,6 +169,18 @@ EM_JS(void, zol_dom_listen_keys, (int e, int id), {
 EM_JS(void, zol_dom_raise, (int e), {
     const z = Module.zol;
     z.els[e].style.zIndex = String(++z.top);
+});
+EM_JS(void, zol_dom_hide_window, (int e), {
+    const z = Module.zol;
+    const win = z.els[e];
+    const had = win.contains(document.activeElement);
+    win.style.display = "none";
+    if (!had) return;
+    // The focus goes back to the window now on top, as a desktop gives it.
+    const below = Array.from(z.stage.querySelectorAll("[data-window]"))
+        .filter(w => w !== win && w.style.display !== "none")
+        .sort((a, b) => (Number(b.style.zIndex) || 0) - (Number(a.style.zIndex) || 0))[0];
+    if (below && below.zolFocus && below.contains(below.zolFocus)) below.zolFocus.focus();
 });
 EM_JS(void, zol_dom_place_centred, (int e), {
     const z = Module.zol;
@@ -325,6 +344,10 @@ Listener listen_keys(Element element, KeyHandler handler)
 void raise(Element window)
 {
     zol_dom_raise(window);
+}
+void hide_window(Element window)
+{
+    zol_dom_hide_window(window);
 }
 void place_centred(Element window)
 {

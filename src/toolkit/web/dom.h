@@ -87,6 +87,8 @@ private:
 // the page or at a corner, the stage scaled to the page's width; Tab cycles
 // within it.
 void raise(Element window);
+// Hides a window; the focus it held goes back to the window below.
+void hide_window(Element window);
 void place_centred(Element window);
 void keep_tab_inside(Element window);
 

@@ -59,6 +59,7 @@ namespace {
             dom::set_style(select, "padding", "0");
             dom::set_style(select, "outline-offset", "-2px");
             keep(dom::listen(select, "change", [this](int row) { selection_changed(row); }));
+            keep(dom::listen(select, "focus", [this](int) { speak_selected(); }));
             return select;
         }
 
@@ -105,6 +106,18 @@ namespace {
             const int selected = control().ListIndex();
             if (dom::number(element(), "selectedIndex") != selected)
                 dom::set_number(element(), "selectedIndex", selected);
+            speak_selected();
+        }
+
+        // What a row says can change with more than its text (a recorded
+        // pair's sides are known only after the row is added; its verdict
+        // after the evaluation): the selected row, the one a screen reader
+        // reads, is told it again whenever it may be heard.
+        void speak_selected()
+        {
+            const int selected = control().ListIndex();
+            if (control().accessible_item_text && selected >= 0 && selected < control().ListCount())
+                dom::set_option(element(), selected, control().List(selected), spoken(selected));
         }
     };
 

@@ -9,6 +9,8 @@
 #include "toolkit/web/convert.h"
 #include "toolkit/web/views.h"
 
+#include <algorithm>
+
 namespace tk::web {
 
 namespace {
@@ -52,9 +54,12 @@ namespace {
                 dom::set_string(element(), "value", text);
             // A new text is read from its start.
             dom::set_number(element(), "scrollTop", 0);
+            // A read-only box's caret stands on its first line with text, the
+            // line a screen reader reads when the box is entered.
             if (control().style().read_only) {
-                dom::set_number(element(), "selectionStart", 0);
-                dom::set_number(element(), "selectionEnd", 0);
+                const auto first = std::min(text.find_first_not_of("\r\n"), text.size());
+                dom::set_number(element(), "selectionStart", static_cast<int>(first));
+                dom::set_number(element(), "selectionEnd", static_cast<int>(first));
             }
         }
         Colour default_back() const override { return rgb(255, 255, 255); }

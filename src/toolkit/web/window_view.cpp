@@ -180,7 +180,7 @@ void WindowView::show()
 
 void WindowView::hide()
 {
-    dom::set_style(frame_, "display", "none");
+    dom::hide_window(frame_);
 }
 
 // The elements stand in the client in their tab order, so that Tab and a
