@@ -3,16 +3,19 @@
 #
 # Room: the benchmarks (bench).
 #
-# The table that scripts/bench prints, from the Google Benchmark figures
-# (a TSV file: name, then wall-clock mean, median, slowest and processor time,
-# in milliseconds, for a paired benchmark the program's median, the median
-# ratio program / Qt alone, its lowest and highest, then the quickest single
-# run) and the
-# whole-process launcher's output (-v paint=FILE).
-# -v machine=TEXT describes the machine. Ends with four lines for scripts:
-#   startup_ms_10922, max_action_ms_10922, first_paint_ratio, peak_memory_ratio
+# The table that scripts/bench prints, from the Google Benchmark figures and
+# zol_program_bench's (TSV files: name, then wall-clock mean, median, slowest
+# and processor time, in milliseconds, for a paired benchmark the program's
+# median, the median ratio program / Qt alone, its lowest and highest, then
+# the quickest single run) and the whole-process launcher's output
+# (-v paint=FILE).
+# -v machine=TEXT describes the machine. Ends with six lines for scripts:
+#   startup_ms_10922, max_action_ms_10922, first_paint_ratio, peak_memory_ratio,
+#   program_startup_ms_10922, program_max_action_ms_10922
 # each followed by its spread: the quickest and slowest single start-up or
-# action, and the lowest and highest ratio over the measured pairs.
+# action, and the lowest and highest ratio over the measured pairs. The
+# program_ lines are zol_program_bench's, through the binding, in a process
+# that links only what the program links.
 BEGIN {
     FS = "\t"
     nactions = split("startup select_left select_right record withdraw evaluate explain_pairing explain_evaluated", action, " ")
@@ -58,6 +61,11 @@ END {
     row("10922 Qt alone", wall, "qt_alone", 10922)
     row("10922 slowest", slowest, "headless", 10922)
     row("10922 qt slowest", slowest, "qt", 10922)
+    row("17 program", wall, "program", 17)
+    row("10922 program", wall, "program", 10922)
+    row("10922 program max", slowest, "program", 10922)
+    row("17 program nw", wall, "program_headless", 17)
+    row("10922 program nw", wall, "program_headless", 10922)
     line = sprintf("%-17s", "exponent")
     for (i = 1; i <= nactions; ++i) {
         a = wall["headless", action[i], 1000]; b = wall["headless", action[i], 10922]
@@ -82,6 +90,8 @@ END {
     printf "resolution and their exponents say little.\n"
     print "Обясни-1: during pairing; Обясни-2: after the evaluation."
     print "qt: through the Qt binding on the offscreen platform, layout and painting included."
+    print "program: the same through the binding, in zol_program_bench, which links what the"
+    print "program links and nothing else, on tests packed at build; nw: its runs without widgets."
     print "Qt alone: plain Qt widgets of the same place, font and rows, changed as the action"
     print "changes the program's widgets, with none of the program in between. Paired, each"
     print "iteration timing the program's action and then Qt alone's (medians, ratio spread):"
@@ -97,8 +107,8 @@ END {
     max_action = 0
     for (k in wall) {
         split(k, part, SUBSEP)
-        if (part[1] != "qt_alone" && part[3] == 10922 && part[2] != "startup" && part[2] != "package" &&
-            wall[k] > max_action) {
+        if (part[1] != "qt_alone" && part[1] !~ /^program/ && part[3] == 10922 && part[2] != "startup" &&
+            part[2] != "package" && wall[k] > max_action) {
             max_action = wall[k]
             max_key = k
         }
@@ -119,5 +129,21 @@ END {
         slowest[max_key], part[2]
     print "first_paint_ratio " first_paint_ratio
     print "peak_memory_ratio " peak_memory_ratio
+    program_key = "program" SUBSEP "startup" SUBSEP 10922
+    if (program_key in wall) {
+        printf "program_startup_ms_10922 %.3f spread %.3f-%.3f\n", wall[program_key], quickest[program_key],
+            slowest[program_key]
+        program_max = 0
+        for (k in wall) {
+            split(k, part, SUBSEP)
+            if (part[1] == "program" && part[3] == 10922 && part[2] != "startup" && wall[k] > program_max) {
+                program_max = wall[k]
+                program_max_key = k
+            }
+        }
+        split(program_max_key, part, SUBSEP)
+        printf "program_max_action_ms_10922 %.3f spread %.3f-%.3f action %s\n", program_max,
+            quickest[program_max_key], slowest[program_max_key], part[2]
+    }
     if (failed) exit 1
 }

@@ -19,13 +19,9 @@
 // before and undone after, outside the time. Besides the mean, max_ms is the
 // slowest single action. Rows and paints counted per action show what the
 // widgets had to do.
-#include "app/runtime.h"
-#include "collation/bulgarian.h"
 #include "learner.h"
 #include "packages.h"
-#include "run/program.h"
-#include "run/zol.h"
-#include "toolkit/qt/binding.h"
+#include "session.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -44,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,49 +48,25 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::clock_overhead;
+using bench::median;
+using bench::program_record;
+using bench::program_withdraw;
+using bench::thread_seconds;
 using run::ZOL;
 
-// Processor time of this thread: what an action costs, without the time the
-// machine gave to other programs meanwhile.
-double thread_seconds()
+// A generated package of n expressions a side and its keys, made ahead.
+bench::Test generated(int n)
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return { bench::generated_package(n), bench::generated_sort_keys(n) };
 }
 
-double median(std::vector<double> values);
-
-// What reading the processor time twice costs by itself, taken off every
-// processor time so that the shortest actions are not measured as the clock.
-double clock_overhead()
-{
-    static const double overhead = [] {
-        std::vector<double> costs;
-        for (int i = 0; i < 1001; ++i) {
-            const double begin = thread_seconds();
-            costs.push_back(thread_seconds() - begin);
-        }
-        return median(costs);
-    }();
-    return overhead;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t half = values.size() / 2;
-    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-// A screen with a fixed font list, so that nothing asks the machine.
-class FixedScreen : public tk::Screen {
+// A run on the generated package of n expressions a side.
+class Session : public bench::Session {
 public:
-    std::vector<std::string> font_names() const override
+    Session(int n, bool widgets)
+        : bench::Session(generated(n), widgets)
     {
-        return { "Arial", "Courier New", "Times New Roman", "Verdana" };
     }
 };
 
@@ -124,93 +97,6 @@ protected:
     }
 };
 
-// One run of the program on a generated package of n expressions a side,
-// with the package's keys made ahead (as a program has those of its compiled
-// test): with widgets, started as the program starts (app::Runtime); without,
-// the contract windows alone on a fixed screen.
-class Session {
-public:
-    Session(int n, bool widgets)
-    {
-        auto package = bench::generated_package(n);
-        if (widgets)
-            runtime_ = std::make_unique<app::Runtime>(std::move(package), bench::generated_sort_keys(n));
-        else
-            core_ = std::make_unique<Core>(std::move(package), bench::generated_sort_keys(n));
-    }
-    ~Session()
-    {
-        core_.reset();
-        runtime_.reset();
-        if (QCoreApplication::instance())
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void start()
-    {
-        zol_ = runtime_ ? &runtime_->start() : &core_->program.start();
-        if (runtime_)
-            QCoreApplication::processEvents();
-    }
-    run::ZOL& zol() { return *zol_; }
-    bool widgets() const { return runtime_ != nullptr; }
-    QWidget* widget(const tk::Control& control) const { return runtime_->binding().widget_of(control); }
-    QWidget* window() const { return runtime_->binding().view_of(*zol_); }
-
-    // The learner's actions: through the widgets when there are widgets,
-    // else through the contract (learner.h).
-    void select(int list, int row)
-    {
-        if (widgets()) {
-            auto* rows = static_cast<QListView*>(widget(zol().Slowo[list]));
-            rows->setCurrentIndex(rows->model()->index(row, 0));
-        } else {
-            learner::select(zol(), list, row);
-        }
-    }
-    void click(int button)
-    {
-        if (widgets())
-            static_cast<QAbstractButton*>(widget(zol().Uprawl[button]))->click();
-        else
-            learner::press(zol(), button);
-    }
-    // Lets the widgets lay out and paint what the action changed. A list
-    // view lays out on a zero timer, and the repaint that asks for is posted
-    // in turn, so one round of events does not reach the painting.
-    void settle()
-    {
-        if (widgets())
-            for (int round = 0; round < 4; ++round)
-                QCoreApplication::processEvents();
-    }
-
-    // Preparation, outside the time: records the last left expression with
-    // the last right one until `count` pairs are recorded.
-    void record_pairs(int count)
-    {
-        learner::record_last_pairs(zol(), count);
-        settle();
-    }
-
-private:
-    struct Core {
-        Core(std::shared_ptr<const content::Package> package, tk::PresetKeys keys)
-            : collation(keys)
-            , application(collation, screen)
-            , program(application, std::move(package))
-        {
-        }
-        collation::BulgarianCollation collation;
-        FixedScreen screen;
-        tk::Application application;
-        run::Program program;
-    };
-    std::unique_ptr<app::Runtime> runtime_;
-    std::unique_ptr<Core> core_;
-    run::ZOL* zol_ = nullptr;
-};
-
 // Times one action per iteration and reports the mean, the slowest, and what
 // the widgets did.
 class Timer {
@@ -225,7 +111,7 @@ public:
     }
     ~Timer() = default;
 
-    void watch(Session& session)
+    void watch(bench::Session& session)
     {
         if (!counter_)
             return;
@@ -280,6 +166,19 @@ private:
     std::vector<double> cpu_;
     double paints_ = 0, rows_inserted_ = 0, rows_removed_ = 0, resets_ = 0;
 };
+
+// "Обясни" while pairing in a new run on the generated package of n, the
+// widgets' counter (if any) watching it.
+template <class Time> bool program_explain(int n, bool widgets, Timer* watching, Time&& time)
+{
+    return bench::program_explain(
+        generated(n), n, widgets,
+        [&](bench::Session& session) {
+            if (watching)
+                watching->watch(session);
+        },
+        time);
+}
 
 // ---------------------------------------------------------------- the benchmarks
 
@@ -341,70 +240,6 @@ void select_expression(benchmark::State& state, int n, bool widgets, int list)
     timer.report();
 }
 
-// The program's "Избрах" on the middle expressions of two full lists, the
-// click timed by `time`; the pair is taken back afterwards. False if the
-// pair was not recorded.
-template <class Time> bool program_record(Session& session, int n, Time&& time)
-{
-    run::ZOL& zol = session.zol();
-    learner::select(zol, ZOL::left, n / 2);
-    learner::select(zol, ZOL::right, n / 2);
-    session.settle();
-    time([&] {
-        session.click(ZOL::record);
-        session.settle();
-    });
-    const bool recorded = zol.Slowo[ZOL::pairs].ListCount() == 1 && zol.Slowo[ZOL::left].ListCount() == n - 1;
-    learner::pick_pair(zol, 0);
-    learner::withdraw(zol);
-    session.settle();
-    return recorded;
-}
-
-// The program's "Върни" on the middle pair of the recorded pairs, the click
-// timed by `time`; the pair is recorded again afterwards (at the end), so the
-// list stays as long. False if the pair was not taken back.
-template <class Time> bool program_withdraw(Session& session, int n, Time&& time)
-{
-    run::ZOL& zol = session.zol();
-    const content::Package& package = *bench::generated_package(n);
-    const tk::ListBox& recorded = zol.Slowo[ZOL::pairs];
-    const int pairs = recorded.ListCount();
-    const int middle = pairs / 2;
-    if (recorded.ListIndex() != middle)
-        learner::pick_pair(zol, middle);
-    const int left = tk::int16_from_text(zol.dum_N[ZOL::pair_lefts].List(middle));
-    const int right = tk::int16_from_text(zol.dum_N[ZOL::pair_rights].List(middle));
-    session.settle();
-    time([&] {
-        session.click(ZOL::withdraw);
-        session.settle();
-    });
-    const bool taken_back = recorded.ListCount() == pairs - 1 && recorded.ListIndex() == middle;
-    learner::pair_numbers(zol, package, left, right);
-    return taken_back;
-}
-
-// The program's "Обясни" while pairing, on the middle expressions of two full
-// lists, in a new run (it records the pair and can be used once), the click
-// timed by `time`. False if it did not record the pair.
-template <class Time> bool program_explain(int n, bool widgets, Timer* watching, Time&& time)
-{
-    Session session(n, widgets);
-    session.start();
-    run::ZOL& zol = session.zol();
-    learner::select(zol, ZOL::left, n / 2);
-    learner::select(zol, ZOL::right, n / 2);
-    session.settle();
-    if (watching)
-        watching->watch(session);
-    time([&] {
-        session.click(ZOL::explain);
-        session.settle();
-    });
-    return zol.Slowo[ZOL::pairs].ListCount() == 1 && !zol.Uprawl[ZOL::explain].Enabled();
-}
-
 void record_pair(benchmark::State& state, int n, bool widgets)
 {
     Timer timer(state, widgets);
@@ -426,7 +261,7 @@ void withdraw_pair(benchmark::State& state, int n, bool widgets)
     session.record_pairs(std::max(3, n / 2));
     timer.watch(session);
     for (auto _ : state)
-        if (!program_withdraw(session, n, [&](auto&& action) { timer.time(action); }))
+        if (!program_withdraw(session, [&](auto&& action) { timer.time(action); }))
             state.SkipWithError("the pair was not taken back");
     timer.report();
 }
@@ -660,7 +495,7 @@ void alone_withdraw(benchmark::State& state, int n)
     const int place = qt.list(ZOL::left).count() / 2;
     for (auto _ : state) {
         double program_seconds = 0;
-        program_withdraw(program, n, [&](auto&& action) { program_seconds = seconds_of(action); });
+        program_withdraw(program, [&](auto&& action) { program_seconds = seconds_of(action); });
         qt.list(ZOL::pairs).setCurrentRow(middle);
         qt.settle();
         QString pair;
@@ -800,6 +635,16 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // The start-ups here follow one another in one process, and each costs
+    // what the memory it touches costs: pages kept from the run before, or
+    // pages handed back to the kernel and faulted in again. glibc sets its
+    // trim threshold to twice the largest mapped block freed so far, and here
+    // that block is one the authoring room freed while building a package, so
+    // the figures would follow the authoring room's vectors. Fixed thresholds
+    // keep freed memory for every start-up alike, whatever ran before;
+    // zol_program_bench measures the program with glibc's own.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // The binding family needs a QApplication; offscreen unless told otherwise.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
