@@ -17,6 +17,7 @@
 import statistics
 import sys
 import os
+import time
 
 from selenium import webdriver
 
@@ -83,6 +84,12 @@ def page_action(d, name):
     select = lambda c, i: (f"{{ const s = {control(c)}; s.selectedIndex = {i}; "
                            "s.dispatchEvent(new Event('change')); }")
     d.get("file://" + page_10922)
+    # The runner starts after the page's first frame, in place of the window drawn at pack time.
+    for _ in range(500):
+        if d.execute_script("return !document.getElementById('zol-prerendered') && "
+                            "!!document.querySelector('[data-window=ZOL] [data-control=\"Slowo(0)\"]')"):
+            break
+        time.sleep(0.02)
     d.execute_script(select("Slowo(0)", 0) + select("Slowo(1)", 0))
     if name == "record":
         return d.execute_script(TIMED % f"{control('Uprawl(0)')}.click()")

@@ -19,6 +19,8 @@ add_library(zol_core STATIC ${zol_core_sources})
 target_include_directories(zol_core PUBLIC src)
 
 file(GLOB zol_web_sources CONFIGURE_DEPENDS src/toolkit/web/*.cpp)
+# The native stage of zol-pack page is the desktop build's.
+list(FILTER zol_web_sources EXCLUDE REGEX "/dom_snapshot\\.cpp$")
 add_library(zol_web STATIC ${zol_web_sources} src/collation/preset.cpp)
 target_link_libraries(zol_web PUBLIC zol_core)
 

@@ -7,8 +7,8 @@
 # web_page.py SHELL VERSION RUNNER.js OUT.html FONT.ttf...
 # Writes the web runner's page template: the shell with the runner's script
 # and each font cut down to the letters a test shows (Latin, Cyrillic,
-# punctuation) as a base64 @font-face. @ZOL_TITLE@ and @ZOL_TEST@ stay for
-# zol-pack page to fill in.
+# punctuation) as a base64 @font-face. @ZOL_TITLE@, @ZOL_WINDOW@ and
+# @ZOL_TEST@ stay for zol-pack page to fill in.
 import base64
 import io
 import os

@@ -8,12 +8,9 @@
 // base64 in the element #zol-test; the runner reads it at start, runs the
 // test in windows inside the page, and after "Exit" says that the test is
 // over and offers to start it again.
-#include "collation/preset.h"
+#include "app/web_run.h"
 #include "content/packed.h"
-#include "run/program.h"
-#include "toolkit/web/binding.h"
 #include "toolkit/web/dom.h"
-#include "toolkit/web/screen.h"
 
 #include <cstdlib>
 #include <emscripten/em_js.h>
@@ -30,6 +27,13 @@ EM_JS(char*, zol_page_test, (), {
     const at = _malloc(size);
     stringToUTF8(text, at, size);
     return at;
+});
+// The main window drawn at pack time gives way to the live one, in the same frame.
+EM_JS(void, zol_page_prerendered_away, (), {
+    const drawn = document.getElementById("zol-prerendered");
+    if (!drawn) return;
+    drawn.remove();
+    zolStage.fit();
 });
 // clang-format on
 
@@ -66,27 +70,10 @@ std::string from_base64(std::string_view text)
     return bytes;
 }
 
-// One run of the test: the page's collation and fonts, the toolkit
-// application, the binding and the program's windows.
-struct Run {
-    Run(std::shared_ptr<const content::Package> package, tk::PresetKeys keys)
-        : collation(keys)
-        , application(collation, screen)
-        , binding(application)
-        , program(application, std::move(package))
-    {
-    }
-    collation::PresetCollation collation;
-    tk::web::WebScreen screen;
-    tk::Application application;
-    tk::web::Binding binding;
-    run::Program program;
-};
-
 struct Page {
     std::string bytes; // the package's: the keys are views into them
     content::Unpacked unpacked;
-    std::unique_ptr<Run> run;
+    std::unique_ptr<app::WebRun> run;
     tk::web::dom::Element notice = 0;
     tk::web::dom::Listener again;
 };
@@ -126,7 +113,7 @@ void show_end()
 void start()
 {
     Page& p = page();
-    p.run = std::make_unique<Run>(std::make_shared<const content::Package>(p.unpacked.content),
+    p.run = std::make_unique<app::WebRun>(std::make_shared<const content::Package>(p.unpacked.content),
         tk::PresetKeys { p.unpacked.made_by, p.unpacked.keys });
     p.run->binding.set_on_ended(show_end);
     p.run->program.start();
@@ -135,6 +122,7 @@ void start()
 void refuse(const char* message)
 {
     namespace dom = tk::web::dom;
+    zol_page_prerendered_away();
     const dom::Element notice = dom::create("div", 0);
     dom::set_attribute(notice, "class", "zol-over");
     dom::set_attribute(notice, "role", "alert");
@@ -161,5 +149,6 @@ int main()
         return 0;
     }
     start();
+    zol_page_prerendered_away();
     return 0;
 }

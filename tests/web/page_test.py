@@ -71,7 +71,9 @@ class Page(unittest.TestCase):
     def open(self, page="builtin"):
         self.page_url = "file://" + self.pages[page]
         self.driver.get(self.page_url)
-        self.wait(lambda: self.driver.find_elements(By.CSS_SELECTOR, '[data-control="Slowo(0)"]'))
+        # The window drawn at pack time shows until the runner's live one takes its place.
+        self.wait(lambda: self.driver.find_elements(By.CSS_SELECTOR, '[data-window="ZOL"] [data-control="Slowo(0)"]')
+                  and not self.driver.find_elements(By.ID, "zol-prerendered"))
 
     def tearDown(self):
         errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
@@ -81,7 +83,8 @@ class Page(unittest.TestCase):
             if message["method"] == "Network.requestWillBeSent":
                 url = message["params"]["request"]["url"]
                 # The page's own file, and what it carries inside (its fonts as data: addresses).
-                if url.split("#")[0] != self.page_url and not url.startswith("data:"):
+                if url.split("#")[0] not in (self.page_url, getattr(self, "drawn_url", None)) \
+                        and not url.startswith("data:"):
                     requests.append(url[:80])
         self.assertEqual(errors, [], "the console shows errors")
         self.assertEqual(requests, [], "the page asked for more than its own file")
@@ -309,6 +312,30 @@ class Page(unittest.TestCase):
                     "document.fonts.load(arguments[0], arguments[1]).then(f => done(f.length), () => done(-1));",
                     face, "Ъгъл щ ЮЯ ё № – „“ S = a²")
                 self.assertEqual(loaded, 1)
+
+    def test_the_window_drawn_at_pack_time_stands_where_the_live_one_comes(self):
+        # The page without its runner's script shows what the learner sees first.
+        with open(self.pages["builtin"], encoding="utf-8") as page:
+            text = page.read()
+        start = text.index('<script type="text/plain" id="zol-runner">')
+        start = text.index(">", start) + 1
+        end = text.index("</script>", start)
+        drawn = os.path.join(self.folder.name, "drawn-only.html")
+        with open(drawn, "w", encoding="utf-8") as out:
+            out.write(text[:start] + text[end:])
+        places = """return Array.from(document.querySelectorAll('.zol-window, .zol-window [data-control]'))
+            .filter(e => e.offsetParent !== null || e.classList.contains('zol-window'))
+            .map(e => { const r = e.getBoundingClientRect();
+                        return [e.dataset.control || 'window', r.x, r.y, r.width, r.height]; });"""
+        self.drawn_url = "file://" + drawn
+        self.driver.get(self.drawn_url)
+        self.assertTrue(self.driver.find_elements(By.ID, "zol-prerendered"))
+        first = self.driver.execute_script(places)
+        self.open()
+        live = self.driver.execute_script(places)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, ".zol-window")), 1,
+                         "after start the page holds one window")
+        self.assertEqual(sorted(first), sorted(live))
 
     @unittest.skipUnless(QT_RECTANGLES, "no Qt rectangle dump")
     def test_every_control_stands_where_the_desktop_puts_it(self):

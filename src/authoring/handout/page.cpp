@@ -5,6 +5,7 @@
 
 #include "authoring/handout/page.h"
 
+#include "app/page_window.h"
 #include "authoring/handout/pack.h"
 
 #include <fstream>
@@ -16,6 +17,7 @@ namespace authoring::handout {
 namespace {
 
     constexpr std::string_view title_place = "@ZOL_TITLE@";
+    constexpr std::string_view window_place = "@ZOL_WINDOW@";
     constexpr std::string_view test_place = "@ZOL_TEST@";
 
     std::string html_text(const std::string& text)
@@ -88,17 +90,20 @@ std::string page_file_name(const std::string& name)
     return name.empty() ? "zol.html" : "zol-" + name + ".html";
 }
 
-std::string fill_page(
-    std::string_view page, std::string_view version, const std::string& title, std::string_view package)
+std::string fill_page(std::string_view page, std::string_view version, const std::string& title,
+    const std::string& window, std::string_view package)
 {
     const std::string mark
         = "<meta name=\"generator\" content=\"ZOL web runner " + std::string(version) + "\">";
     if (page.find(mark) == std::string_view::npos)
         return {};
     std::string filled(page);
-    // The title stands before the test, and the test before the runner's
-    // script, so that nothing in the script is ever taken for a place.
+    // The title stands before the window, the window before the test, and
+    // the test before the runner's script: each is looked for after what was
+    // filled in, so that nothing filled in is ever taken for a place.
     std::size_t at = fill(filled, 0, title_place, html_text(title));
+    if (at != std::string::npos)
+        at = fill(filled, at, window_place, window);
     if (at != std::string::npos)
         at = fill(filled, at, test_place, base64(package));
     return at == std::string::npos ? std::string() : filled;
@@ -110,8 +115,9 @@ std::optional<std::filesystem::path> write_page(const content::Content& test, co
     const std::filesystem::path source = page_template(from);
     std::ifstream in(source, std::ios::binary);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string package = package_bytes(test);
     const std::string filled = in || in.eof()
-        ? fill_page(page, version, test.danni3[content::title_item], package_bytes(test))
+        ? fill_page(page, version, test.danni3[content::title_item], app::page_window(package), package)
         : std::string();
     if (filled.empty()) {
         messages << source.string() << ": няма образец на страницата от версия " << version

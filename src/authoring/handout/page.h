@@ -6,7 +6,8 @@
 // A test as one web page made from data alone: the installed page template
 // of the web runner (share/zol/web/zol-runner.html, the learner's program
 // compiled once to WebAssembly, with its fonts) filled in with the test's
-// title and its package's bytes as base64. The page refers to no other file.
+// title, its main window drawn at pack time (the page's first screen) and its
+// package's bytes as base64. The page refers to no other file.
 #pragma once
 
 #include "authoring/handout/deb.h"
@@ -26,11 +27,12 @@ std::filesystem::path page_template(const Installation& from);
 // The page's file name: zol-NAME.html, or zol.html for the built-in test (an empty name).
 std::string page_file_name(const std::string& name);
 
-// The template filled in: the title (escaped for HTML) and the package's
-// bytes as base64. Empty when the template is not a web runner's page of
-// this version.
-std::string fill_page(
-    std::string_view page, std::string_view version, const std::string& title, std::string_view package);
+// The template filled in: the title (escaped for HTML), the main window as
+// the page first shows it (HTML, app::page_window) and the package's bytes
+// as base64. Empty when the template is not a web runner's page of this
+// version.
+std::string fill_page(std::string_view page, std::string_view version, const std::string& title,
+    const std::string& window, std::string_view package);
 
 // Writes the page of a test's content to output (empty: page_file_name in
 // the current folder) from the template under from; its path, or nothing

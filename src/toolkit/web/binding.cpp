@@ -5,9 +5,9 @@
 
 #include "toolkit/web/binding.h"
 
+#include "toolkit/web/dom.h"
 #include "toolkit/web/window_view.h"
 
-#include <emscripten/emscripten.h>
 #include <memory>
 #include <vector>
 
@@ -62,7 +62,7 @@ void Binding::window_closed(Window& window)
     view->detach();
     view->hide();
     closed_views().push_back(std::move(view));
-    emscripten_async_call([](void*) { closed_views().clear(); }, nullptr, 0);
+    dom::at_next_turn([] { closed_views().clear(); });
 }
 
 void Binding::ended()

@@ -15,26 +15,8 @@
 // back through zol_web_event and zol_web_key with the listener's number.
 // clang-format off
 EM_JS(void, zol_dom_start, (), {
-    Module.zol = { els: [null], stage: document.getElementById("zol-stage"), top: 10, centred: [] };
-    const z = Module.zol;
-    // A page narrower than the main window shows the windows scaled down as
-    // a whole; a centred window stays in the middle of what is shown.
-    z.fit = function() {
-        const main = z.stage.firstElementChild;
-        if (!main) return;
-        const width = main.offsetWidth;
-        const room = document.documentElement.clientWidth;
-        const high = document.documentElement.clientHeight;
-        const scale = width > room ? room / width : 1;
-        z.stage.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-        z.stage.style.width = (scale < 1 ? width : room) + "px";
-        z.centred = z.centred.filter(el => el.isConnected);
-        for (const el of z.centred) {
-            el.style.left = Math.max(0, Math.round((room / scale - el.offsetWidth) / 2)) + "px";
-            el.style.top = Math.max(0, Math.round((high / scale - el.offsetHeight) / 2)) + "px";
-        }
-    };
-    window.addEventListener("resize", z.fit);
+    // The page's stage places and scales the windows (data/web/page.html.in).
+    Module.zol = { els: [null], stage: zolStage.element, top: 10 };
     // Each window remembers where its focus was, to give it back when a
     // window above it closes.
     document.addEventListener("focusin", function(event) {
@@ -183,9 +165,8 @@ EM_JS(void, zol_dom_hide_window, (int e), {
     if (below && below.zolFocus && below.contains(below.zolFocus)) below.zolFocus.focus();
 });
 EM_JS(void, zol_dom_place_centred, (int e), {
-    const z = Module.zol;
-    z.centred.push(z.els[e]);
-    z.fit();
+    zolStage.centred.push(Module.zol.els[e]);
+    zolStage.fit();
 });
 EM_JS(void, zol_dom_keep_tab_inside, (int e), {
     const win = Module.zol.els[e];
@@ -360,6 +341,19 @@ void keep_tab_inside(Element window)
 void announce(const std::string& text)
 {
     zol_dom_announce(text.c_str());
+}
+void at_next_turn(void (*task)())
+{
+    struct Task {
+        void (*run)();
+    };
+    emscripten_async_call(
+        [](void* held) {
+            const Task task = *static_cast<Task*>(held);
+            delete static_cast<Task*>(held);
+            task.run();
+        },
+        new Task { task }, 0);
 }
 
 } // namespace tk::web::dom

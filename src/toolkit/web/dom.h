@@ -95,4 +95,8 @@ void keep_tab_inside(Element window);
 // Says text through the page's polite live region.
 void announce(const std::string& text);
 
+// Runs task at the next turn of the page's event loop, after the handler
+// that is running now has returned.
+void at_next_turn(void (*task)());
+
 } // namespace tk::web::dom
