@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace tk::web::dom {
@@ -73,7 +75,10 @@ namespace {
     {
         node(child).parent = parent;
         auto& siblings = node(parent).children;
-        siblings.insert(std::find(siblings.begin(), siblings.end(), before), child);
+        if (before)
+            siblings.insert(std::find(siblings.begin(), siblings.end(), before), child);
+        else
+            siblings.push_back(child);
     }
     Element make(const std::string& tag, Element parent, Element before)
     {
@@ -90,13 +95,10 @@ namespace {
             erase(child);
         }
     }
-    std::vector<Element> options(Element select)
+    // A select holds its options alone.
+    const std::vector<Element>& options(Element select)
     {
-        std::vector<Element> found;
-        for (const Element child : node(select).children)
-            if (node(child).tag == "option")
-                found.push_back(child);
-        return found;
+        return node(select).children;
     }
 
     std::string escaped(const std::string& text, bool in_attribute)
@@ -183,7 +185,7 @@ namespace {
         return tag == "input" || tag == "img";
     }
 
-    void write(Element element, std::string& out)
+    void write(Element element, std::string& out, bool selected = false)
     {
         const Node& n = node(element);
         if (n.tag.empty()) {
@@ -212,14 +214,8 @@ namespace {
                 out += " value=\"" + escaped(value, true) + '"';
             }
         }
-        if (element != 0 && n.parent && node(n.parent).tag == "select") {
-            const Node& select = node(n.parent);
-            const auto found = select.properties.find("selectedIndex");
-            const auto all = options(n.parent);
-            if (found != select.properties.end() && found->second != "-1"
-                && std::to_string(std::find(all.begin(), all.end(), element) - all.begin()) == found->second)
-                out += " selected";
-        }
+        if (selected)
+            out += " selected";
         out += '>';
         if (is_void(tag))
             return;
@@ -230,6 +226,10 @@ namespace {
             if (!value.empty() && value[0] == '\n')
                 out += '\n';
             out += escaped(value, false);
+        } else if (n.tag == "select") {
+            const int chosen = number(element, "selectedIndex");
+            for (std::size_t i = 0; i < n.children.size(); ++i)
+                write(n.children[i], out, static_cast<int>(i) == chosen);
         } else {
             for (const Element child : n.children)
                 write(child, out);
@@ -319,7 +319,7 @@ std::string string(Element element, const char* name)
 
 void insert_option(Element select, int index, const std::string& text, const std::string& spoken)
 {
-    const auto all = options(select);
+    const auto& all = options(select);
     const Element before = index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : 0;
     const Element option = make("option", select, before);
     set_text(option, text);
