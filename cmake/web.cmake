@@ -12,6 +12,9 @@
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The smallest code: the page carries the module as text and parses it all
+# before it starts.
+add_compile_options(-Oz)
 
 file(GLOB zol_core_sources CONFIGURE_DEPENDS
   src/toolkit/*.cpp src/content/*.cpp src/pictures/*.cpp src/appearance/*.cpp src/run/*.cpp)
@@ -31,7 +34,7 @@ target_link_options(zol_web_runner PRIVATE
   -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sDYNAMIC_EXECUTION=0
   # The module is compiled from the bytes in the page itself, never fetched.
-  -sWASM_ASYNC_COMPILATION=0)
+  -sWASM_ASYNC_COMPILATION=0 -Oz)
 set_target_properties(zol_web_runner PROPERTIES OUTPUT_NAME zol-runner SUFFIX ".js")
 
 # The page template: the runner, the fonts' subset as base64 @font-face, and

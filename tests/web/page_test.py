@@ -313,29 +313,51 @@ class Page(unittest.TestCase):
                     face, "Ъгъл щ ЮЯ ё № – „“ S = a²")
                 self.assertEqual(loaded, 1)
 
-    def test_the_window_drawn_at_pack_time_stands_where_the_live_one_comes(self):
-        # The page without its runner's script shows what the learner sees first.
-        with open(self.pages["builtin"], encoding="utf-8") as page:
-            text = page.read()
+    def open_drawn_only(self, page):
+        """The page without its runner's script: what the learner sees first."""
+        with open(self.pages[page], encoding="utf-8") as source:
+            text = source.read()
         start = text.index('<script type="text/plain" id="zol-runner">')
         start = text.index(">", start) + 1
         end = text.index("</script>", start)
-        drawn = os.path.join(self.folder.name, "drawn-only.html")
+        drawn = os.path.join(self.folder.name, f"drawn-only-{page}.html")
         with open(drawn, "w", encoding="utf-8") as out:
             out.write(text[:start] + text[end:])
+        self.drawn_url = "file://" + drawn
+        self.driver.get(self.drawn_url)
+        self.assertTrue(self.driver.find_elements(By.ID, "zol-prerendered"))
+
+    def test_the_window_drawn_at_pack_time_stands_where_the_live_one_comes(self):
+        self.open_drawn_only("builtin")
         places = """return Array.from(document.querySelectorAll('.zol-window, .zol-window [data-control]'))
             .filter(e => e.offsetParent !== null || e.classList.contains('zol-window'))
             .map(e => { const r = e.getBoundingClientRect();
                         return [e.dataset.control || 'window', r.x, r.y, r.width, r.height]; });"""
-        self.drawn_url = "file://" + drawn
-        self.driver.get(self.drawn_url)
-        self.assertTrue(self.driver.find_elements(By.ID, "zol-prerendered"))
         first = self.driver.execute_script(places)
         self.open()
         live = self.driver.execute_script(places)
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, ".zol-window")), 1,
                          "after start the page holds one window")
         self.assertEqual(sorted(first), sorted(live))
+
+    def test_a_picture_drawn_at_pack_time_shows_the_live_pixels(self):
+        pixels = """const box = document.querySelector('[data-control="Grafika(0)"]');
+            const shown = box.querySelector('img, canvas');
+            const c = document.createElement('canvas');
+            c.width = shown.width; c.height = shown.height;
+            const g = c.getContext('2d'); g.drawImage(shown, 0, 0);
+            const d = g.getImageData(0, 0, c.width, c.height).data;
+            let sum = 0; for (let i = 0; i < d.length; ++i) sum = (sum * 31 + d[i]) % 1000000007;
+            return [shown.tagName, c.width, c.height, sum];"""
+        self.open_drawn_only("pictures")
+        self.wait(lambda: self.driver.execute_script(
+            "const i = document.querySelector('#zol-prerendered img'); return i && i.complete"))
+        first = self.driver.execute_script(pixels)
+        self.open("pictures")
+        live = self.driver.execute_script(pixels)
+        self.assertEqual(first[0], "IMG")
+        self.assertGreater(first[1], 1)
+        self.assertEqual(first[1:], live[1:])
 
     @unittest.skipUnless(QT_RECTANGLES, "no Qt rectangle dump")
     def test_every_control_stands_where_the_desktop_puts_it(self):
