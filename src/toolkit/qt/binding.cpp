@@ -16,6 +16,10 @@ namespace tk::qt {
 
 Binding::Binding(Application& application)
     : application_(application)
+    , views_([](std::unique_ptr<WindowView> view) {
+        view->close_from_contract();
+        view.release()->deleteLater(); // a handler of one of its widgets may still be running
+    })
 {
     use_program_palette();
     use_window_font();
@@ -26,41 +30,27 @@ Binding::Binding(Application& application)
 Binding::~Binding()
 {
     application_.set_observer(nullptr);
-    for (auto& [window, view] : views_) {
-        view->detach();
-        delete view;
-    }
 }
 
 void Binding::window_shown(Window& window)
 {
-    WindowView*& view = views_[&window];
     QWidget* const host = host_ ? host_(window) : nullptr;
-    if (!view)
-        view = new WindowView(window, host);
-    view->show();
+    WindowView& view = views_.shown(window, [&] { return std::make_unique<WindowView>(window, host); });
+    view.show();
     if (!host && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        view->raise();
-        view->activateWindow();
+        view.raise();
+        view.activateWindow();
     }
 }
 
 void Binding::window_hidden(Window& window)
 {
-    if (auto found = views_.find(&window); found != views_.end())
-        found->second->hide();
+    views_.hide(window);
 }
 
 void Binding::window_closed(Window& window)
 {
-    const auto found = views_.find(&window);
-    if (found == views_.end())
-        return;
-    WindowView* view = found->second;
-    views_.erase(found);
-    view->detach();
-    view->close_from_contract();
-    view->deleteLater(); // a handler of one of its widgets may still be running
+    views_.close(window);
 }
 
 void Binding::ended()
@@ -73,14 +63,13 @@ void Binding::ended()
 
 QWidget* Binding::view_of(const Window& window) const
 {
-    const auto found = views_.find(&window);
-    return found == views_.end() ? nullptr : found->second;
+    return views_.find(window);
 }
 
 QWidget* Binding::widget_of(const Control& control) const
 {
-    const auto found = views_.find(&control.owner());
-    return found == views_.end() ? nullptr : found->second->widget_of(control);
+    const WindowView* view = views_.find(control.owner());
+    return view ? view->widget_of(control) : nullptr;
 }
 
 } // namespace tk::qt

@@ -11,9 +11,9 @@
 
 #include "toolkit/qt/convert.h"
 #include "toolkit/window.h"
+#include "toolkit/window_views.h"
 
 #include <functional>
-#include <map>
 
 class QWidget;
 
@@ -46,7 +46,7 @@ public:
 
 private:
     Application& application_;
-    std::map<const Window*, WindowView*> views_;
+    WindowViews<WindowView> views_;
     Host host_;
     std::function<void()> on_ended_;
 };

@@ -56,13 +56,7 @@ namespace {
             return button;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Caption)
-                widget()->setText(qstr(control().Caption()));
-            else
-                ControlView::apply(property);
-        }
+        void show_caption() override { widget()->setText(qstr(control().Caption())); }
         QPalette::ColorRole back_role() const override { return QPalette::Button; }
         QPalette::ColorRole fore_role() const override { return QPalette::ButtonText; }
         void adjust_palette(QPalette& palette) const override
@@ -73,7 +67,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_button_view(CommandButton& button, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(CommandButton& button, QWidget& client)
 {
     return std::make_unique<ButtonView>(button, client);
 }

@@ -12,109 +12,61 @@
 namespace tk::qt {
 
 ControlView::ControlView(Control& control, QWidget& client)
-    : control_(control)
+    : ControlViewBase(control)
     , client_(client)
 {
-    control_.set_observer(this);
 }
 
-ControlView::~ControlView()
-{
-    detach();
-}
-
-void ControlView::start()
-{
-    if (control_.Visible())
-        make();
-}
-
-void ControlView::detach()
-{
-    if (!attached_)
-        return;
-    control_.set_observer(nullptr);
-    attached_ = false;
-    let_go();
-}
-
-void ControlView::control_destroyed()
-{
-    if (!attached_)
-        return;
-    attached_ = false;
-    let_go();
-}
-
-void ControlView::changed(Property property)
-{
-    if (widget_) {
-        const Syncing guard(*this);
-        apply(property);
-        return;
-    }
-    if (property == Property::Visible && control_.Visible()) {
-        make();
-        widget_->show();
-        if (on_widget_made)
-            on_widget_made();
-    }
-}
-
-void ControlView::make()
+void ControlView::make_shown()
 {
     widget_ = make_widget(client_);
-    widget_->setObjectName(qstr(control_.display_name()));
-    const Syncing guard(*this);
-    for (Property p : { Property::Geometry, Property::Visible, Property::Enabled, Property::ToolTip,
-             Property::BackColor, Property::ForeColor, Property::Font, Property::Caption, Property::Selection,
-             Property::Picture, Property::Value, Property::AccessibleName })
-        apply(p);
+    widget_->setObjectName(qstr(control().display_name()));
 }
 
-void ControlView::apply(Property property)
+void ControlView::made_late()
 {
-    switch (property) {
-    case Property::Geometry: {
-        const Rect& r = control_.geometry();
-        widget_->setGeometry(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
-        break;
-    }
-    case Property::Visible:
-        widget_->setVisible(control_.Visible());
-        break;
-    case Property::Enabled:
-        widget_->setEnabled(control_.Enabled());
-        break;
-    case Property::ToolTip:
-        widget_->setToolTip(qstr(control_.ToolTipText()));
-        widget_->setAccessibleDescription(
-            qstr(control_.accessible_description().empty() ? control_.ToolTipText()
-                                                           : control_.accessible_description()));
-        break;
-    case Property::BackColor:
-    case Property::ForeColor:
-        apply_colours();
-        break;
-    case Property::Font:
-        widget_->setFont(qfont(control_.Font()));
-        break;
-    case Property::AccessibleName:
-        widget_->setAccessibleName(qstr(control_.accessible_name()));
-        break;
-    default:
-        break;
-    }
+    widget_->show();
+}
+
+void ControlView::show_geometry(const Rect& r)
+{
+    widget_->setGeometry(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+}
+
+void ControlView::show_visible(bool visible)
+{
+    widget_->setVisible(visible);
+}
+
+void ControlView::show_enabled(bool enabled)
+{
+    widget_->setEnabled(enabled);
+}
+
+void ControlView::show_tooltip(const std::string& tip, const std::string& description)
+{
+    widget_->setToolTip(qstr(tip));
+    widget_->setAccessibleDescription(qstr(description));
+}
+
+void ControlView::show_font(const Font& font)
+{
+    widget_->setFont(qfont(font));
+}
+
+void ControlView::show_accessible_name(const std::string& name)
+{
+    widget_->setAccessibleName(qstr(name));
 }
 
 // A control that sets its background also gets its own text colour, or
 // black: text never takes its colour from a palette that did not choose the
 // background under it. Black stays grey while the control is disabled.
-void ControlView::apply_colours()
+void ControlView::show_colours()
 {
     QPalette palette = widget_->palette();
-    const Colour back = control_.BackColor();
-    const Colour fore = control_.ForeColor();
+    const Colour back = control().BackColor();
+    const Colour fore = control().ForeColor();
     if (back >= 0)
         palette.setColor(back_role(), qcolour(back));
     if (fore >= 0)

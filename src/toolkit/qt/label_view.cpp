@@ -29,12 +29,8 @@ namespace {
             return label;
         }
 
-        void apply(Property property) override
+        void show_caption() override
         {
-            if (property != Property::Caption) {
-                ControlView::apply(property);
-                return;
-            }
             const QString caption = qstr(control().Caption());
             if (caption != widget()->text())
                 widget()->setText(caption); // Qt announces it as the label's new name
@@ -43,7 +39,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_label_view(Label& label, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(Label& label, QWidget& client)
 {
     return std::make_unique<LabelView>(label, client);
 }

@@ -234,13 +234,6 @@ namespace {
             return rows;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Selection)
-                show_selection();
-            else
-                ControlView::apply(property);
-        }
         QPalette::ColorRole back_role() const override { return QPalette::Base; }
         QPalette::ColorRole fore_role() const override { return QPalette::Text; }
         void let_go() override
@@ -264,7 +257,7 @@ namespace {
                 show_selection();
         }
 
-        void show_selection()
+        void show_selection() override
         {
             const Syncing guard(*this);
             RowsView& rows = *widget();
@@ -321,7 +314,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_list_view(ListBox& list, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(ListBox& list, QWidget& client)
 {
     static const bool filtered = [] {
         earlier_handler = QAccessible::installUpdateHandler(only_from_the_focused_list);

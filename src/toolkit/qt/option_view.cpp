@@ -71,30 +71,17 @@ namespace {
             option->setAutoExclusive(false);
             option->setAutoFillBackground(true);
             option->setBackgroundRole(QPalette::Window); // a button would fill with Button, not its colour
-            QObject::connect(option, &QRadioButton::clicked, option, [this] {
-                if (!learner_may_act())
-                    return;
-                control().learner_click();
-                if (attached()) {
-                    const Syncing guard(*this);
-                    apply(Property::Selection);
-                }
-            });
+            QObject::connect(option, &QRadioButton::clicked, option,
+                [this] { act([this] { control().learner_click(); }, Property::Selection); });
             return option;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Selection)
-                widget()->setChecked(control().Value());
-            else
-                ControlView::apply(property);
-        }
+        void show_selection() override { widget()->setChecked(control().Value()); }
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(OptionButton& option, QWidget& client)
 {
     static const bool installed = (QAccessible::installFactory(option_accessible), true);
     (void)installed;

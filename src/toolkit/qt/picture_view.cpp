@@ -134,18 +134,11 @@ namespace {
             return widget;
         }
 
-        void apply(Property property) override
+        void show_picture() override
         {
-            if (property != Property::Picture) {
-                ControlView::apply(property);
+            if (!shown_.take(control().Picture()))
                 return;
-            }
-            // A picture is never changed once made: the same one again (the
-            // default thumbnail, pair after pair) is already on the screen.
-            if (control().Picture() == shown_)
-                return;
-            shown_ = control().Picture();
-            const QPixmap picture = qpixmap(shown_);
+            const QPixmap picture = qpixmap(control().Picture());
             if (button_)
                 button_->set_picture(picture);
             else
@@ -153,14 +146,14 @@ namespace {
         }
 
     private:
-        PictureRef shown_;
+        ShownPicture shown_;
         PictureButton* button_ = nullptr;
         QLabel* label_ = nullptr;
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_picture_view(PictureBox& box, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(PictureBox& box, QWidget& client)
 {
     return std::make_unique<PictureView>(box, client);
 }

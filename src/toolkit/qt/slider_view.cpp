@@ -30,18 +30,12 @@ namespace {
             return slider;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Value)
-                widget()->setValue(control().Value());
-            else
-                ControlView::apply(property);
-        }
+        void show_value() override { widget()->setValue(control().Value()); }
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_slider_view(Slider& slider, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(Slider& slider, QWidget& client)
 {
     return std::make_unique<SliderView>(slider, client);
 }

@@ -109,12 +109,8 @@ namespace {
             return widget;
         }
 
-        void apply(Property property) override
+        void show_caption() override
         {
-            if (property != Property::Caption) {
-                ControlView::apply(property);
-                return;
-            }
             const QString text = display_text(control().Text());
             if (lines_) {
                 // Emptying an empty box changes nothing the learner could see;
@@ -146,7 +142,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_text_box_view(TextBox& box, QWidget& client)
+std::unique_ptr<ControlView> make_kind_view(TextBox& box, QWidget& client)
 {
     // Asked before Qt's own interfaces, which the application installed first.
     static const bool installed = [] {

@@ -23,12 +23,13 @@ inline constexpr const char* quiet_property = "zol_quiet";
 // The view of any control, started: its widget exists if the control is visible.
 std::unique_ptr<ControlView> make_view(Control& control, QWidget& client);
 
-std::unique_ptr<ControlView> make_list_view(ListBox& list, QWidget& client);
-std::unique_ptr<ControlView> make_button_view(CommandButton& button, QWidget& client);
-std::unique_ptr<ControlView> make_label_view(Label& label, QWidget& client);
-std::unique_ptr<ControlView> make_text_box_view(TextBox& box, QWidget& client);
-std::unique_ptr<ControlView> make_picture_view(PictureBox& box, QWidget& client);
-std::unique_ptr<ControlView> make_option_view(OptionButton& option, QWidget& client);
-std::unique_ptr<ControlView> make_slider_view(Slider& slider, QWidget& client);
+// The view of each kind of control, one overload a kind.
+std::unique_ptr<ControlView> make_kind_view(ListBox& list, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(CommandButton& button, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(Label& label, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(TextBox& box, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(PictureBox& box, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(OptionButton& option, QWidget& client);
+std::unique_ptr<ControlView> make_kind_view(Slider& slider, QWidget& client);
 
 } // namespace tk::qt

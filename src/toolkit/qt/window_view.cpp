@@ -72,7 +72,7 @@ WindowView::WindowView(Window& window, QWidget* host)
     for (Control* control : window.controls()) {
         std::unique_ptr<ControlView> view = make_view(*control, *client_);
         ControlView* made = view.get();
-        view->on_widget_made = [this, made] {
+        view->on_made = [this, made] {
             apply_focus_policy(*made);
             apply_tab_order();
         };

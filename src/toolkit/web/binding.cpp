@@ -27,6 +27,11 @@ namespace {
 
 Binding::Binding(Application& application)
     : application_(application)
+    , views_([](std::unique_ptr<WindowView> view) {
+        view->hide();
+        closed_views().push_back(std::move(view));
+        dom::at_next_turn([] { closed_views().clear(); });
+    })
 {
     application_.set_observer(this);
 }
@@ -34,35 +39,21 @@ Binding::Binding(Application& application)
 Binding::~Binding()
 {
     application_.set_observer(nullptr);
-    for (auto& [window, view] : views_)
-        view->detach();
 }
 
 void Binding::window_shown(Window& window)
 {
-    std::unique_ptr<WindowView>& view = views_[&window];
-    if (!view)
-        view = std::make_unique<WindowView>(window);
-    view->show();
+    views_.shown(window, [&] { return std::make_unique<WindowView>(window); }).show();
 }
 
 void Binding::window_hidden(Window& window)
 {
-    if (auto found = views_.find(&window); found != views_.end())
-        found->second->hide();
+    views_.hide(window);
 }
 
 void Binding::window_closed(Window& window)
 {
-    const auto found = views_.find(&window);
-    if (found == views_.end())
-        return;
-    std::unique_ptr<WindowView> view = std::move(found->second);
-    views_.erase(found);
-    view->detach();
-    view->hide();
-    closed_views().push_back(std::move(view));
-    dom::at_next_turn([] { closed_views().clear(); });
+    views_.close(window);
 }
 
 void Binding::ended()

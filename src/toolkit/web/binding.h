@@ -10,10 +10,9 @@
 #pragma once
 
 #include "toolkit/window.h"
+#include "toolkit/window_views.h"
 
 #include <functional>
-#include <map>
-#include <memory>
 
 namespace tk::web {
 
@@ -36,7 +35,7 @@ public:
 
 private:
     Application& application_;
-    std::map<const Window*, std::unique_ptr<WindowView>> views_;
+    WindowViews<WindowView> views_;
     std::function<void()> on_ended_;
 };
 

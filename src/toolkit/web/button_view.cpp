@@ -45,13 +45,7 @@ namespace {
             return button;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Caption)
-                dom::set_text(element(), control().Caption());
-            else
-                ControlView::apply(property);
-        }
+        void show_caption() override { dom::set_text(element(), control().Caption()); }
         Colour disabled_fore() const override { return rgb(128, 128, 128); }
 
     private:
@@ -68,7 +62,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_button_view(CommandButton& button, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(CommandButton& button, dom::Element client)
 {
     return std::make_unique<ButtonView>(button, client);
 }

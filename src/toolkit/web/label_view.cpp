@@ -30,14 +30,10 @@ namespace {
             return label;
         }
 
-        void apply(Property property) override
+        void show_caption() override { dom::set_text(text_, display_text(control().Caption())); }
+        void show_visible(bool visible) override
         {
-            if (property == Property::Caption)
-                dom::set_text(text_, display_text(control().Caption()));
-            else if (property == Property::Visible)
-                dom::set_style(element(), "display", control().Visible() ? "flex" : "none");
-            else
-                ControlView::apply(property);
+            dom::set_style(element(), "display", visible ? "flex" : "none");
         }
 
     private:
@@ -46,7 +42,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_label_view(Label& label, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(Label& label, dom::Element client)
 {
     return std::make_unique<LabelView>(label, client);
 }

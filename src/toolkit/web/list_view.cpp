@@ -23,6 +23,8 @@ namespace {
                 return;
             const Syncing guard(*this);
             dom::insert_option(element(), index, control().List(index), spoken(index));
+            if (index <= shown_)
+                ++shown_;
             show_selection();
         }
         void item_removed(int index) override
@@ -31,6 +33,10 @@ namespace {
                 return;
             const Syncing guard(*this);
             dom::remove_option(element(), index);
+            if (index == shown_)
+                shown_ = -1;
+            else if (index < shown_)
+                --shown_;
             show_selection();
         }
         void items_cleared() override
@@ -63,17 +69,7 @@ namespace {
             return select;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Caption) {
-                fill();
-                return;
-            }
-            if (property == Property::Selection)
-                show_selection();
-            else
-                ControlView::apply(property);
-        }
+        void show_caption() override { fill(); }
         Colour default_back() const override { return rgb(255, 255, 255); }
 
     private:
@@ -85,6 +81,7 @@ namespace {
         void fill()
         {
             dom::clear_options(element());
+            shown_ = -1;
             for (int i = 0; i < control().ListCount(); ++i)
                 dom::insert_option(element(), i, control().List(i), spoken(i));
             show_selection();
@@ -92,6 +89,7 @@ namespace {
 
         void selection_changed(int row)
         {
+            shown_ = row;
             if (!learner_may_act())
                 return;
             if (row >= 0)
@@ -100,12 +98,14 @@ namespace {
                 show_selection();
         }
 
-        void show_selection()
+        void show_selection() override
         {
             const Syncing guard(*this);
             const int selected = control().ListIndex();
-            if (dom::number(element(), "selectedIndex") != selected)
+            if (shown_ != selected) {
                 dom::set_number(element(), "selectedIndex", selected);
+                shown_ = selected;
+            }
             speak_selected();
         }
 
@@ -119,11 +119,17 @@ namespace {
             if (control().accessible_item_text && selected >= 0 && selected < control().ListCount())
                 dom::set_option(element(), selected, control().List(selected), spoken(selected));
         }
+
+        // The row the select shows selected, kept here as the select moves
+        // it (a row put in before it or taken out, the learner's choice) so
+        // that no change reads it back from the page: a long list's
+        // selectedIndex costs a walk over all its rows.
+        int shown_ = -1;
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_list_view(ListBox& list, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(ListBox& list, dom::Element client)
 {
     return std::make_unique<ListView>(list, client);
 }

@@ -27,25 +27,12 @@ namespace {
             dom::set_style(radio_, "top", "50%");
             dom::set_style(radio_, "transform", "translateY(-50%)");
             set_focus_element(radio_);
-            keep(dom::listen(radio_, "click", [this](int) {
-                if (!learner_may_act())
-                    return;
-                control().learner_click();
-                if (attached()) {
-                    const Syncing guard(*this);
-                    apply(Property::Selection);
-                }
-            }));
+            keep(dom::listen(radio_, "click",
+                [this](int) { act([this] { control().learner_click(); }, Property::Selection); }));
             return swatch;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Selection)
-                dom::set_flag(radio_, "checked", control().Value());
-            else
-                ControlView::apply(property);
-        }
+        void show_selection() override { dom::set_flag(radio_, "checked", control().Value()); }
 
     private:
         dom::Element radio_ = 0;
@@ -53,7 +40,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<ControlView> make_option_view(OptionButton& option, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(OptionButton& option, dom::Element client)
 {
     return std::make_unique<OptionView>(option, client);
 }

@@ -44,18 +44,13 @@ namespace {
             return true;
         }
 
-        void apply(Property property) override
+        void show_picture() override
         {
-            if (property != Property::Picture) {
-                ControlView::apply(property);
+            if (!shown_.take(control().Picture()))
                 return;
-            }
-            // A picture is never changed once made: the same one again is already shown.
-            if (control().Picture() == shown_)
-                return;
-            shown_ = control().Picture();
-            if (shown_ && !shown_->empty())
-                dom::draw_pixels(canvas_, shown_->pixels.data(), shown_->pixel_width, shown_->pixel_height);
+            const PictureRef& shown = control().Picture();
+            if (shown && !shown->empty())
+                dom::draw_pixels(canvas_, shown->pixels.data(), shown->pixel_width, shown->pixel_height);
             else
                 dom::draw_pixels(canvas_, nullptr, 0, 0);
         }
@@ -68,12 +63,12 @@ namespace {
         }
 
         dom::Element canvas_ = 0;
-        PictureRef shown_;
+        ShownPicture shown_;
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_picture_view(PictureBox& box, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(PictureBox& box, dom::Element client)
 {
     return std::make_unique<PictureView>(box, client);
 }

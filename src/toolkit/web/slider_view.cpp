@@ -32,19 +32,13 @@ namespace {
             return range;
         }
 
-        void apply(Property property) override
-        {
-            if (property == Property::Value)
-                dom::set_string(element(), "value", std::to_string(control().Value()));
-            else
-                ControlView::apply(property);
-        }
+        void show_value() override { dom::set_string(element(), "value", std::to_string(control().Value())); }
         Colour default_back() const override { return -1; }
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_slider_view(Slider& slider, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(Slider& slider, dom::Element client)
 {
     return std::make_unique<SliderView>(slider, client);
 }

@@ -10,6 +10,8 @@
 #include "toolkit/web/views.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace tk::web {
 
@@ -37,37 +39,45 @@ namespace {
             dom::set_style(box, "padding", "1px 2px");
             dom::set_style(box, "outline-offset", "-2px");
             keep(dom::listen(box, "input", [this](int) {
+                shown_ = dom::string(element(), "value");
                 if (learner_may_act())
-                    control().learner_type(dom::string(element(), "value"));
+                    control().learner_type(shown_);
             }));
             return box;
         }
 
-        void apply(Property property) override
+        void show_caption() override
         {
-            if (property != Property::Caption) {
-                ControlView::apply(property);
-                return;
-            }
-            const std::string text = display_text(control().Text());
-            if (dom::string(element(), "value") != text)
+            std::string text = display_text(control().Text());
+            if (text != shown_) {
                 dom::set_string(element(), "value", text);
-            // A new text is read from its start.
+                shown_ = std::move(text);
+            }
+            // A new text is read from its start; an empty box has nowhere
+            // else to be, and moving it would make the page lay itself out
+            // in the middle of the learner's action.
+            if (shown_.empty())
+                return;
             dom::set_number(element(), "scrollTop", 0);
             // A read-only box's caret stands on its first line with text, the
             // line a screen reader reads when the box is entered.
             if (control().style().read_only) {
-                const auto first = std::min(text.find_first_not_of("\r\n"), text.size());
+                const auto first = std::min(shown_.find_first_not_of("\r\n"), shown_.size());
                 dom::set_number(element(), "selectionStart", static_cast<int>(first));
                 dom::set_number(element(), "selectionEnd", static_cast<int>(first));
             }
         }
         Colour default_back() const override { return rgb(255, 255, 255); }
+
+    private:
+        // The box's text as the view set it or the learner typed it, so
+        // that a change compares with it instead of reading the page's.
+        std::string shown_;
     };
 
 } // namespace
 
-std::unique_ptr<ControlView> make_text_box_view(TextBox& box, dom::Element client)
+std::unique_ptr<ControlView> make_kind_view(TextBox& box, dom::Element client)
 {
     return std::make_unique<TextBoxView>(box, client);
 }

@@ -17,12 +17,13 @@ namespace tk::web {
 // The view of any control, started: its element exists if the control is visible.
 std::unique_ptr<ControlView> make_view(Control& control, dom::Element client);
 
-std::unique_ptr<ControlView> make_list_view(ListBox& list, dom::Element client);
-std::unique_ptr<ControlView> make_button_view(CommandButton& button, dom::Element client);
-std::unique_ptr<ControlView> make_label_view(Label& label, dom::Element client);
-std::unique_ptr<ControlView> make_text_box_view(TextBox& box, dom::Element client);
-std::unique_ptr<ControlView> make_picture_view(PictureBox& box, dom::Element client);
-std::unique_ptr<ControlView> make_option_view(OptionButton& option, dom::Element client);
-std::unique_ptr<ControlView> make_slider_view(Slider& slider, dom::Element client);
+// The view of each kind of control, one overload a kind.
+std::unique_ptr<ControlView> make_kind_view(ListBox& list, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(CommandButton& button, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(Label& label, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(TextBox& box, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(PictureBox& box, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(OptionButton& option, dom::Element client);
+std::unique_ptr<ControlView> make_kind_view(Slider& slider, dom::Element client);
 
 } // namespace tk::web

@@ -116,7 +116,7 @@ WindowView::WindowView(Window& window)
     for (Control* control : window.controls()) {
         std::unique_ptr<ControlView> view = make_view(*control, client_);
         ControlView* made = view.get();
-        view->on_element_made = [this, made] { place(*made); };
+        view->on_made = [this, made] { place(*made); };
         controls_.push_back(std::move(view));
     }
     for (const auto& view : controls_)
