@@ -3,53 +3,33 @@
 //
 // Room: the toolkit contract (src/toolkit): controls, windows, the application.
 //
-// A binding's views of the application's windows, one a window: made the
-// first time the window is shown, hidden with it, and detached when it
-// closes, then handed to the binding's take_down, which ends the view when
-// none of its handlers runs any more. Written once for every binding's
-// ApplicationObserver.
+// What a binding's observer of the application does with its views of the
+// windows, one a window, written once for every binding: a view is made the
+// first time its window is shown, hidden with it, and detached when the
+// window closes, then handed to the binding's take_down, which ends it once
+// none of its handlers runs any more. A binding derives from WindowViews of
+// its window view and shows the windows (window_shown) and ends (ended).
 #pragma once
 
 #include "toolkit/window.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
 namespace tk {
 
-template <class View> class WindowViews {
+template <class View> class WindowViews : public ApplicationObserver {
 public:
-    using TakeDown = std::function<void(std::unique_ptr<View> view)>;
-    explicit WindowViews(TakeDown take_down)
-        : take_down_(std::move(take_down))
-    {
-    }
     WindowViews(const WindowViews&) = delete;
     WindowViews& operator=(const WindowViews&) = delete;
-    // The views stop observing their windows before they are taken down.
-    ~WindowViews()
-    {
-        for (auto& [window, view] : views_)
-            view->detach();
-    }
 
-    // The window's view, made by make() the first time the window is shown.
-    template <class Make> View& shown(const Window& window, Make&& make)
-    {
-        std::unique_ptr<View>& view = views_[&window];
-        if (!view)
-            view = make();
-        return *view;
-    }
-    void hide(const Window& window)
+    void window_hidden(Window& window) override
     {
         if (View* view = find(window))
             view->hide();
     }
-    // Detaches the closed window's view and hands it to take_down.
-    void close(const Window& window)
+    void window_closed(Window& window) override
     {
         const auto found = views_.find(&window);
         if (found == views_.end())
@@ -57,7 +37,25 @@ public:
         std::unique_ptr<View> view = std::move(found->second);
         views_.erase(found);
         view->detach();
-        take_down_(std::move(view));
+        take_down(std::move(view));
+    }
+
+protected:
+    WindowViews() = default;
+    // The views stop observing their windows before they are taken down.
+    ~WindowViews() override
+    {
+        for (auto& [window, view] : views_)
+            view->detach();
+    }
+
+    // The window's view, made by make() the first time the window is shown.
+    template <class Make> View& view_shown(const Window& window, Make&& make)
+    {
+        std::unique_ptr<View>& view = views_[&window];
+        if (!view)
+            view = make();
+        return *view;
     }
     // The window's view, null before the window was first shown.
     View* find(const Window& window) const
@@ -65,10 +63,11 @@ public:
         const auto found = views_.find(&window);
         return found == views_.end() ? nullptr : found->second.get();
     }
+    // Ends the view of a closed window, detached from it.
+    virtual void take_down(std::unique_ptr<View> view) = 0;
 
 private:
     std::map<const Window*, std::unique_ptr<View>> views_;
-    TakeDown take_down_;
 };
 
 } // namespace tk

@@ -16,10 +16,6 @@ namespace tk::qt {
 
 Binding::Binding(Application& application)
     : application_(application)
-    , views_([](std::unique_ptr<WindowView> view) {
-        view->close_from_contract();
-        view.release()->deleteLater(); // a handler of one of its widgets may still be running
-    })
 {
     use_program_palette();
     use_window_font();
@@ -35,7 +31,7 @@ Binding::~Binding()
 void Binding::window_shown(Window& window)
 {
     QWidget* const host = host_ ? host_(window) : nullptr;
-    WindowView& view = views_.shown(window, [&] { return std::make_unique<WindowView>(window, host); });
+    WindowView& view = view_shown(window, [&] { return std::make_unique<WindowView>(window, host); });
     view.show();
     if (!host && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         view.raise();
@@ -43,14 +39,10 @@ void Binding::window_shown(Window& window)
     }
 }
 
-void Binding::window_hidden(Window& window)
+void Binding::take_down(std::unique_ptr<WindowView> view)
 {
-    views_.hide(window);
-}
-
-void Binding::window_closed(Window& window)
-{
-    views_.close(window);
+    view->close_from_contract();
+    view.release()->deleteLater(); // a handler of one of its widgets may still be running
 }
 
 void Binding::ended()
@@ -63,12 +55,12 @@ void Binding::ended()
 
 QWidget* Binding::view_of(const Window& window) const
 {
-    return views_.find(window);
+    return find(window);
 }
 
 QWidget* Binding::widget_of(const Control& control) const
 {
-    const WindowView* view = views_.find(control.owner());
+    const WindowView* view = find(control.owner());
     return view ? view->widget_of(control) : nullptr;
 }
 

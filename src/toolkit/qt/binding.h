@@ -14,6 +14,7 @@
 #include "toolkit/window_views.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -21,14 +22,12 @@ namespace tk::qt {
 
 class WindowView;
 
-class Binding : public ApplicationObserver {
+class Binding : public WindowViews<WindowView> {
 public:
     explicit Binding(Application& application);
     ~Binding() override;
 
     void window_shown(Window& window) override;
-    void window_hidden(Window& window) override;
-    void window_closed(Window& window) override;
     void ended() override;
 
     // Where the views of windows go: a widget to show a window inside, as a
@@ -45,8 +44,9 @@ public:
     QWidget* widget_of(const Control& control) const;
 
 private:
+    void take_down(std::unique_ptr<WindowView> view) override;
+
     Application& application_;
-    WindowViews<WindowView> views_;
     Host host_;
     std::function<void()> on_ended_;
 };

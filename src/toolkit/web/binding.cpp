@@ -27,11 +27,6 @@ namespace {
 
 Binding::Binding(Application& application)
     : application_(application)
-    , views_([](std::unique_ptr<WindowView> view) {
-        view->hide();
-        closed_views().push_back(std::move(view));
-        dom::at_next_turn([] { closed_views().clear(); });
-    })
 {
     application_.set_observer(this);
 }
@@ -43,17 +38,14 @@ Binding::~Binding()
 
 void Binding::window_shown(Window& window)
 {
-    views_.shown(window, [&] { return std::make_unique<WindowView>(window); }).show();
+    view_shown(window, [&] { return std::make_unique<WindowView>(window); }).show();
 }
 
-void Binding::window_hidden(Window& window)
+void Binding::take_down(std::unique_ptr<WindowView> view)
 {
-    views_.hide(window);
-}
-
-void Binding::window_closed(Window& window)
-{
-    views_.close(window);
+    view->hide();
+    closed_views().push_back(std::move(view));
+    dom::at_next_turn([] { closed_views().clear(); });
 }
 
 void Binding::ended()

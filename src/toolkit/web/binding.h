@@ -13,29 +13,27 @@
 #include "toolkit/window_views.h"
 
 #include <functional>
+#include <memory>
 
 namespace tk::web {
 
 class WindowView;
 
-class Binding : public ApplicationObserver {
+class Binding : public WindowViews<WindowView> {
 public:
     explicit Binding(Application& application);
     ~Binding() override;
-    Binding(const Binding&) = delete;
-    Binding& operator=(const Binding&) = delete;
 
     void window_shown(Window& window) override;
-    void window_hidden(Window& window) override;
-    void window_closed(Window& window) override;
     void ended() override;
 
     // What the end of the application does (a page cannot close its tab).
     void set_on_ended(std::function<void()> on_ended) { on_ended_ = std::move(on_ended); }
 
 private:
+    void take_down(std::unique_ptr<WindowView> view) override;
+
     Application& application_;
-    WindowViews<WindowView> views_;
     std::function<void()> on_ended_;
 };
 
