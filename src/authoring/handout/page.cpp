@@ -7,6 +7,7 @@
 
 #include "app/page_window.h"
 #include "authoring/handout/pack.h"
+#include "toolkit/web/dom_snapshot.h"
 
 #include <fstream>
 #include <iterator>
@@ -19,30 +20,6 @@ namespace {
     constexpr std::string_view title_place = "@ZOL_TITLE@";
     constexpr std::string_view window_place = "@ZOL_WINDOW@";
     constexpr std::string_view test_place = "@ZOL_TEST@";
-
-    std::string html_text(const std::string& text)
-    {
-        std::string out;
-        for (const char c : text) {
-            switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-            }
-        }
-        return out;
-    }
 
     std::string base64(std::string_view bytes)
     {
@@ -101,7 +78,7 @@ std::string fill_page(std::string_view page, std::string_view version, const std
     // The title stands before the window, the window before the test, and
     // the test before the runner's script: each is looked for after what was
     // filled in, so that nothing filled in is ever taken for a place.
-    std::size_t at = fill(filled, 0, title_place, html_text(title));
+    std::size_t at = fill(filled, 0, title_place, tk::web::dom::snapshot::escaped(title, true));
     if (at != std::string::npos)
         at = fill(filled, at, window_place, window);
     if (at != std::string::npos)

@@ -101,31 +101,6 @@ namespace {
         return node(select).children;
     }
 
-    std::string escaped(const std::string& text, bool in_attribute)
-    {
-        std::string out;
-        out.reserve(text.size());
-        for (const char c : text) {
-            switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += in_attribute ? "&quot;" : "\"";
-                break;
-            default:
-                out += c;
-            }
-        }
-        return out;
-    }
-
     std::string base64(const std::string& bytes)
     {
         static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -189,7 +164,7 @@ namespace {
     {
         const Node& n = node(element);
         if (n.tag.empty()) {
-            out += escaped(n.text, false);
+            out += snapshot::escaped(n.text, false);
             return;
         }
         const bool picture = n.tag == "canvas" && !n.image.empty();
@@ -198,11 +173,11 @@ namespace {
         if (picture)
             out += " src=\"" + n.image + '"';
         for (const auto& [name, value] : n.attributes)
-            out += ' ' + name + "=\"" + escaped(value, true) + '"';
+            out += ' ' + name + "=\"" + snapshot::escaped(value, true) + '"';
         if (!n.styles.empty()) {
             out += " style=\"";
             for (const auto& [property, value] : n.styles)
-                out += property + ':' + escaped(value, true) + ';';
+                out += property + ':' + snapshot::escaped(value, true) + ';';
             out += '"';
         }
         // The properties that show, as the attributes that give them at start.
@@ -211,7 +186,7 @@ namespace {
                 if (value == "1")
                     out += name == "readOnly" ? std::string(" readonly") : ' ' + name;
             } else if (name == "value" && n.tag == "input") {
-                out += " value=\"" + escaped(value, true) + '"';
+                out += " value=\"" + snapshot::escaped(value, true) + '"';
             }
         }
         if (selected)
@@ -225,7 +200,7 @@ namespace {
             const std::string value = found == n.properties.end() ? std::string() : found->second;
             if (!value.empty() && value[0] == '\n')
                 out += '\n';
-            out += escaped(value, false);
+            out += snapshot::escaped(value, false);
         } else if (n.tag == "select") {
             const int chosen = number(element, "selectedIndex");
             for (std::size_t i = 0; i < n.children.size(); ++i)
@@ -441,6 +416,31 @@ Element find(Element parent, const char* name, const std::string& value)
     Element found = 0;
     find_in(parent, name, value, found);
     return found;
+}
+
+std::string escaped(const std::string& text, bool in_attribute)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += in_attribute ? "&quot;" : "\"";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 std::string html(Element element)

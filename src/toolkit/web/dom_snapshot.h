@@ -31,6 +31,10 @@ std::string text(Element element);
 // The first element under parent (0: the whole stage) whose attribute has the value; 0 for none.
 Element find(Element parent, const char* name, const std::string& value);
 
+// Text safe in HTML: in an element's text, or, with in_attribute, in an
+// attribute's value between double quotes.
+std::string escaped(const std::string& text, bool in_attribute);
+
 // The element and all it holds as HTML, as a browser shows it: the
 // properties set from code as attributes (value, disabled, checked,
 // readonly, the selected option), a canvas drawn on as an image.
