@@ -102,7 +102,7 @@ TEST(PageWindow, IsTheMainWindowAsTheLearnerFirstSeesIt)
 {
     const std::string html = builtin_window();
     EXPECT_EQ(html.rfind("<section ", 0), 0u) << html.substr(0, 200);
-    for (const char* mark : { "id=\"zol-prerendered\"", " inert=\"\"", " data-centred=\"\"" })
+    for (const char* mark : { "id=\"zol-prerendered\"", " autofocus", " data-centred=\"\"" })
         EXPECT_NE(html.find(mark), std::string::npos) << mark;
     // Only the live window answers to the window's name.
     EXPECT_EQ(html.find("data-window="), std::string::npos);

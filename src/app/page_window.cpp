@@ -23,10 +23,11 @@ std::string page_window(std::string_view package)
             tk::PresetKeys { unpacked.made_by, unpacked.keys });
         const tk::Window& main = run.program.start();
         const dom::Element window = dom::snapshot::find(0, "data-window", main.name());
-        // Only the live window answers to its name; this one takes no focus, click or key.
+        // Only the live window answers to its name. This one has no handlers;
+        // its focused list takes the focus when the page loads, so that a
+        // screen reader starts in the list rather than reading the page out.
         dom::remove_attribute(window, "data-window");
         dom::set_attribute(window, "id", "zol-prerendered");
-        dom::set_attribute(window, "inert", "");
         html = dom::snapshot::html(window);
     }
     dom::snapshot::clear();

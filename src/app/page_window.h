@@ -16,7 +16,7 @@
 namespace app {
 
 // The main window of the test in a package's bytes (content::pack) as HTML:
-// the element #zol-prerendered, inert. Throws content::BrokenPackage for bytes
+// the element #zol-prerendered, without handlers. Throws content::BrokenPackage for bytes
 // that are not a package.
 std::string page_window(std::string_view package);
 

@@ -31,6 +31,7 @@ namespace {
     struct Stage {
         std::map<Element, Node> nodes; // 0: the stage
         Element next = 1;
+        Element focused = 0; // written out as autofocus
         std::vector<void (*)()> waiting;
     };
     Stage& stage()
@@ -191,6 +192,8 @@ namespace {
         }
         if (selected)
             out += " selected";
+        if (element == stage().focused)
+            out += " autofocus";
         out += '>';
         if (is_void(tag))
             return;
@@ -328,7 +331,10 @@ void draw_pixels(Element canvas, const std::uint32_t* pixels, int width, int hei
         : std::string();
 }
 
-void focus(Element) { }
+void focus(Element element)
+{
+    stage().focused = element;
+}
 bool has_focus(Element)
 {
     return false;
@@ -383,6 +389,7 @@ void clear()
 {
     settle();
     empty(0);
+    stage().focused = 0;
 }
 
 std::vector<Element> children(Element parent)

@@ -6,7 +6,8 @@
 // The page's elements without a browser: dom.h kept in memory by the native
 // build (dom_snapshot.cpp), so that the same views over the same core build
 // a window headless, and the stage is written out as HTML, the first screen
-// of a page before its script runs. Events and the focus have no effect.
+// of a page before its script runs. Events have no effect; the element
+// last given the focus is written out with autofocus.
 #pragma once
 
 #include "toolkit/web/dom.h"
